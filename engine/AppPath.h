@@ -1,0 +1,6 @@
+#pragma once
+// The folder of the running executable (App.Path), without a trailing separator
+// except for the root folder.
+#include <string>
+
+std::string applicationFolder();

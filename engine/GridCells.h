@@ -1,0 +1,67 @@
+#pragma once
+// The grid's cells, stored compactly: a number cell holds its 32-bit value and
+// no string; only cells given a text that is not a plain integer keep a string.
+// Reading a number cell gives its decimal text, exactly as if that text had
+// been stored. Shared by the in-memory grid and the Qt grid's model.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class GridCells {
+public:
+    // Most cells a grid may have; beyond it resize fails with error 30006 as a
+    // grid that cannot allocate its cells does. Tests lower it.
+    static constexpr std::int64_t kDefaultCellLimit = 64'000'000;
+
+    std::int32_t rows() const { return rows_; }
+    std::int32_t cols() const { return cols_; }
+
+    // Rows x cols empty cells. Error 30006 when the cells cannot be allocated
+    // (the grid is then left empty, 0 x 0) or when either count is below 1.
+    void resize(std::int32_t rows, std::int32_t cols);
+    void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
+
+    // TextMatrix set/get; error 381 outside the grid.
+    void setText(std::int32_t r, std::int32_t c, const std::string& text);
+    std::string text(std::int32_t r, std::int32_t c) const;
+    void setNumber(std::int32_t r, std::int32_t c, std::int32_t v);
+
+    // The cell's text read as a double-precision number; error 13 when the
+    // text is not a number (an empty cell included), error 381 outside the grid.
+    double value(std::int32_t r, std::int32_t c) const;
+
+    // Fast paths for loops that stay inside the grid: no bounds check.
+    bool isNumber(std::int32_t r, std::int32_t c) const { return kind_[index(r, c)] == Number; }
+    std::int32_t number(std::int32_t r, std::int32_t c) const { return numbers_[index(r, c)]; }
+    void putNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
+        const auto i = index(r, c);
+        if (kind_[i] == Text) texts_.erase(i);
+        numbers_[i] = v;
+        kind_[i] = Number;
+    }
+    void putEmpty(std::int32_t r, std::int32_t c) {
+        const auto i = index(r, c);
+        if (kind_[i] == Text) texts_.erase(i);
+        kind_[i] = Empty;
+    }
+
+    bool contains(std::int32_t r, std::int32_t c) const {
+        return r >= 0 && r < rows_ && c >= 0 && c < cols_;
+    }
+
+private:
+    enum Kind : std::uint8_t { Empty, Number, Text };
+    std::size_t index(std::int32_t r, std::int32_t c) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(c);
+    }
+    void check(std::int32_t r, std::int32_t c) const;
+
+    std::int32_t rows_ = 0;
+    std::int32_t cols_ = 0;
+    std::int64_t cellLimit_ = kDefaultCellLimit;
+    std::vector<std::int32_t> numbers_;
+    std::vector<std::uint8_t> kind_;
+    std::unordered_map<std::size_t, std::string> texts_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The module state of modMsCalcs: the current square and its parameters, the
+// scratch square and the six cell selections. One object, owned by whoever
+// runs the main window (the Qt program, a kolvane-cli run, a test).
+#include <cstdint>
+#include <string>
+
+#include "SquareArray.h"
+
+namespace modMsCalcs {
+
+struct State {
+    std::int16_t intNOrder = 0;
+    std::int16_t intStartNum = 0;
+    std::int16_t intArithDiff = 0;
+    std::int32_t lngMagConst = 0;
+    SquareArray lngMagicSq;
+    SquareArray lngTmpSq;
+    std::int16_t intRowPos = 0;
+    std::int16_t intColPos = 0;
+    std::int16_t intRowPosA = 0;
+    std::int16_t intColPosA = 0;
+    std::int16_t intRowPosB = 0;
+    std::int16_t intColPosB = 0;
+    std::string strMsg;
+};
+
+}  // namespace modMsCalcs

@@ -1,0 +1,53 @@
+#pragma once
+// The main window without a screen, in its state at start: order "3", the
+// hidden fields "1", north selected, both boxes ticked, Save disabled. Tests
+// and kolvane-cli read and set it directly.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "MainWindowPort.h"
+
+class HeadlessWindow : public MainWindowPort {
+public:
+    HeadlessWindow();
+
+    std::string text(Field f) const override { return texts_[idx(f)]; }
+    void setText(Field f, const std::string& text) override;
+    void focus(Field f) override { focused_ = f; }
+
+    void setCaption(Caption c, const std::string& text) override { captions_[idx(c)] = text; }
+    std::string caption(Caption c) const override { return captions_[idx(c)]; }
+    std::int32_t magConstWidth() const override;
+
+    void setVisible(Picture p, bool visible) override { visible_[idx(p)] = visible; }
+    void setEnabled(Control c, bool enabled) override { enabled_[idx(c)] = enabled; }
+
+    std::int16_t checkValue(CheckBox b) const override { return checks_[idx(b)]; }
+    bool optionValue(Direction d) const override { return direction_ == d; }
+
+    // What a user would do: tick or clear a box, pick a direction (the caller
+    // then runs the option's click handler).
+    void setCheck(CheckBox b, std::int16_t value) { checks_[idx(b)] = value; }
+    void selectDirection(Direction d) { direction_ = d; }
+
+    bool visible(Picture p) const { return visible_[idx(p)]; }
+    bool enabled(Control c) const { return enabled_[idx(c)]; }
+    Direction direction() const { return direction_; }
+    std::optional<Field> focused() const { return focused_; }
+
+private:
+    template <class E>
+    static std::size_t idx(E e) {
+        return static_cast<std::size_t>(e);
+    }
+
+    std::array<std::string, 4> texts_;
+    std::array<std::string, 8> captions_;
+    std::array<bool, 2> visible_{};
+    std::array<bool, 2> enabled_{};
+    std::array<std::int16_t, 2> checks_{};
+    Direction direction_ = Direction::optN;
+    std::optional<Field> focused_;
+};

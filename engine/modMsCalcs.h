@@ -1,0 +1,34 @@
+#pragma once
+// The calculation module: magic constant, the three constructions, the grid
+// binding with the magic test. Each procedure traps its own run-time errors
+// (common error report in strMsg) and goes on with its next step; a procedure
+// that returns bool returns false when it had to stop and the calling command
+// must stop too (the square or the grid could not be allocated).
+#include <cstdint>
+
+#include "Session.h"
+
+namespace modMsCalcs {
+
+// The largest order whose magic constant n(n^2+1)/2 fits in 32 bits.
+constexpr std::int16_t kMaxOrder = 1625;
+
+// n(2a + (n^2-1)d)/2. Reports an overflow and returns 0; *overflowed (when
+// given) tells that case apart from a constant that is 0.
+std::int32_t CalcMagicConstant(Session& s, std::int16_t n, std::int16_t a, std::int16_t d,
+                               bool* overflowed = nullptr);
+
+bool BuildLoubere(Session& s, std::int16_t n, std::int16_t a, std::int16_t d);
+// Fills lngTmpSq with an m x m block starting at start, difference intArithDiff.
+bool BuildLoubereBlock(Session& s, std::int16_t m, std::int32_t start);
+bool BuildDeLaHire(Session& s, std::int16_t n);
+bool BuildStrachey(Session& s, std::int16_t n, std::int16_t a);
+
+// Quarter turn clockwise of lngMagicSq: (r, c) moves to (c, n + 1 - r).
+void RotateSquare(Session& s);
+
+// Grid binding: write lngMagicSq into the grid, then test what the grid shows.
+bool ShowSquare(Session& s);
+void TestSquare(Session& s);
+
+}  // namespace modMsCalcs
