@@ -1,2 +1,28 @@
-// placeholder: being written
-int main() { return 0; }
+// kolvane-cli: the program's core without windows, for scripts and tests.
+#include <cstdio>
+#include <cstring>
+
+#include "Commands.h"
+
+namespace {
+const char* const kUsage =
+    "usage: kolvane-cli square ORDER [ACTION...] [--json] [--summary] [--db FILE]\n"
+    "       kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]\n"
+    "\n"
+    "square actions, run in the order given:\n"
+    "  --rotate  --reflect-h  --reflect-v\n"
+    "  --direction n|ne|e|se|s|sw|w|nw   --translate\n"
+    "  --one-line on|off   --entire on|off\n"
+    "  --pick R,C   --exchange   --save   --print\n";
+}
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "square") == 0) return runSquareCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return runReportCommand(argc - 1, argv + 1);
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return exitcode::Ok;
+    }
+    std::fputs(kUsage, stderr);
+    return exitcode::Usage;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// kolvane-cli's commands. Each takes its own arguments (argv[0] is the command
+// name) and returns the exit status: 0 done, 1 an error or refusal message was
+// shown, 2 bad command-line usage.
+int runSquareCommand(int argc, char** argv);
+int runReportCommand(int argc, char** argv);
+
+namespace exitcode {
+constexpr int Ok = 0;
+constexpr int Message = 1;
+constexpr int Usage = 2;
+}  // namespace exitcode

@@ -1,0 +1,224 @@
+// `kolvane-cli square ORDER [ACTION...]`: the main window's commands without
+// the window. The run starts as the window does (the order-3 square, north,
+// both boxes ticked, selections 1), presses "&Calculate" with ORDER in the
+// order field, runs the actions in the order given, then prints the result.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "AppPath.h"
+#include "Commands.h"
+#include "PrintAction.h"
+#include "SquareOutput.h"
+#include "frmMainCalc.h"
+#include "frmMainTransforms.h"
+#include "headless/RecordingPorts.h"
+#include "modDbManip.h"
+
+namespace {
+
+enum class Simple { Rotate, ReflectH, ReflectV, Translate, Exchange, Save, Print };
+struct SetDirection {
+    Direction d;
+};
+struct SetCheck {
+    CheckBox box;
+    bool on;
+};
+struct Pick {
+    long row, col;
+};
+using Action = std::variant<Simple, SetDirection, SetCheck, Pick>;
+
+struct Options {
+    std::string order;
+    std::vector<Action> actions;
+    SquareFormat format = SquareFormat::Text;
+    bool summary = false;
+    std::string db;
+};
+
+struct UsageError {
+    std::string text;
+};
+
+bool parseDirection(const std::string& s, Direction& d) {
+    static const struct {
+        const char* name;
+        Direction d;
+    } kNames[] = {{"n", Direction::optN},   {"ne", Direction::optNe}, {"e", Direction::optE},
+                  {"se", Direction::optSe}, {"s", Direction::optS},   {"sw", Direction::optSw},
+                  {"w", Direction::optW},   {"nw", Direction::optNw}};
+    for (const auto& k : kNames) {
+        if (s == k.name) {
+            d = k.d;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseWhole(const std::string& s, long& out) {
+    if (s.empty() || s.size() > 9) return false;
+    std::size_t i = (s[0] == '-') ? 1 : 0;
+    if (i == s.size()) return false;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    out = std::stol(s);
+    return true;
+}
+
+Options parse(int argc, char** argv) {
+    if (argc < 2) throw UsageError{"square needs an ORDER"};
+    Options o;
+    o.order = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError{a + " needs a value"};
+            return argv[++i];
+        };
+        auto onOff = [&](CheckBox box) {
+            const std::string v = value();
+            if (v != "on" && v != "off") throw UsageError{a + " takes on or off, not " + v};
+            o.actions.push_back(SetCheck{box, v == "on"});
+        };
+        if (a == "--json") {
+            o.format = SquareFormat::Json;
+        } else if (a == "--summary") {
+            o.summary = true;
+        } else if (a == "--db") {
+            o.db = value();
+        } else if (a == "--rotate") {
+            o.actions.push_back(Simple::Rotate);
+        } else if (a == "--reflect-h") {
+            o.actions.push_back(Simple::ReflectH);
+        } else if (a == "--reflect-v") {
+            o.actions.push_back(Simple::ReflectV);
+        } else if (a == "--translate") {
+            o.actions.push_back(Simple::Translate);
+        } else if (a == "--exchange") {
+            o.actions.push_back(Simple::Exchange);
+        } else if (a == "--save") {
+            o.actions.push_back(Simple::Save);
+        } else if (a == "--print") {
+            o.actions.push_back(Simple::Print);
+        } else if (a == "--direction") {
+            const std::string v = value();
+            Direction d;
+            if (!parseDirection(v, d))
+                throw UsageError{"--direction takes n, ne, e, se, s, sw, w or nw, not " + v};
+            o.actions.push_back(SetDirection{d});
+        } else if (a == "--one-line") {
+            onOff(CheckBox::chkOneRowCol);
+        } else if (a == "--entire") {
+            onOff(CheckBox::chkOneRowColIntCh);
+        } else if (a == "--pick") {
+            const std::string v = value();
+            const auto comma = v.find(',');
+            Pick p{};
+            if (comma == std::string::npos || !parseWhole(v.substr(0, comma), p.row) ||
+                !parseWhole(v.substr(comma + 1), p.col))
+                throw UsageError{"--pick takes ROW,COLUMN, not " + v};
+            o.actions.push_back(p);
+        } else {
+            throw UsageError{"unknown option " + a};
+        }
+    }
+    return o;
+}
+
+void clickOption(Session& s, Direction d) {
+    using Handler = void (*)(Session&);
+    static const Handler kHandlers[] = {
+        frmMainHandlers::optN_Click, frmMainHandlers::optNe_Click, frmMainHandlers::optE_Click,
+        frmMainHandlers::optSe_Click, frmMainHandlers::optS_Click, frmMainHandlers::optSw_Click,
+        frmMainHandlers::optW_Click, frmMainHandlers::optNw_Click};
+    kHandlers[static_cast<int>(d)](s);
+}
+
+struct Runner {
+    HeadlessRun& run;
+    bool printed = false;
+
+    void operator()(Simple a) {
+        Session& s = run.s;
+        switch (a) {
+            case Simple::Rotate: frmMainHandlers::cmdRotate_Click(s); break;
+            case Simple::ReflectH: frmMainHandlers::cmdReflectH_Click(s); break;
+            case Simple::ReflectV: frmMainHandlers::cmdReflectV_Click(s); break;
+            case Simple::Translate: frmMainHandlers::cmdTranslation_Click(s); break;
+            case Simple::Exchange: frmMainHandlers::cmdInterchange_Click(s); break;
+            case Simple::Save: frmMainHandlers::mnuSalvar_Click(s); break;
+            case Simple::Print:
+                printGridToStdout(s);
+                printed = true;
+                break;
+        }
+    }
+    void operator()(SetDirection a) {
+        run.win.selectDirection(a.d);
+        clickOption(run.s, a.d);
+    }
+    void operator()(SetCheck a) {
+        // A click on a disabled box does nothing, as in the window.
+        if (a.box == CheckBox::chkOneRowCol && !run.win.enabled(Control::chkOneRowCol)) {
+            std::fputs(
+                "kolvane-cli: --one-line ignored: the box is disabled while a diagonal "
+                "direction is selected\n",
+                stderr);
+            return;
+        }
+        run.win.setCheck(a.box, a.on ? 1 : 0);
+    }
+    void operator()(Pick a) {
+        const GridCells& g = run.grid.cells();
+        if (a.row < 0 || a.row >= g.rows() || a.col < 0 || a.col >= g.cols())
+            throw UsageError{"--pick " + std::to_string(a.row) + "," + std::to_string(a.col) +
+                             ": the grid has rows 0.." + std::to_string(g.rows() - 1) +
+                             " and columns 0.." + std::to_string(g.cols() - 1)};
+        run.grid.select(static_cast<std::int32_t>(a.row), static_cast<std::int32_t>(a.col));
+        frmMainHandlers::flxgrdMagicSq_MouseUp(run.s);
+    }
+};
+
+}  // namespace
+
+int runSquareCommand(int argc, char** argv) {
+    Options o;
+    try {
+        o = parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n",
+                     e.text.c_str());
+        return exitcode::Usage;
+    }
+
+    HeadlessRun run;
+    run.s.dbFile = o.db.empty() ? applicationFolder() + "/kx.mdb" : o.db;
+    bool errorShown = false;
+    run.msgBox.onShow = [&](const std::string& text) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (!isSuccessMessage(text)) errorShown = true;
+    };
+
+    frmMainHandlers::loadFirstSquare(run.s);
+    run.win.setText(Field::txtNOrder, o.order);
+    frmMainHandlers::cmdCalcConst_Click(run.s);
+    // A refused order leaves the start-up square in place; printing it would
+    // pass it off as the square asked for.
+    if (errorShown) return exitcode::Message;
+
+    Runner runner{run};
+    try {
+        for (const Action& a : o.actions) std::visit(runner, a);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
+        return exitcode::Usage;
+    }
+    if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary);
+    std::fflush(stdout);
+    return errorShown ? exitcode::Message : exitcode::Ok;
+}

@@ -1,0 +1,124 @@
+#include "SquareOutput.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+// One buffered writer: an order-1625 square is 2.6 million numbers.
+class Writer {
+public:
+    explicit Writer(std::FILE* out) : out_(out) { buf_.reserve(1 << 16); }
+    ~Writer() { flush(); }
+    Writer& operator<<(const std::string& s) { return put(s.data(), s.size()); }
+    Writer& operator<<(const char* s) { return put(s, std::char_traits<char>::length(s)); }
+    Writer& operator<<(char c) { return put(&c, 1); }
+    Writer& number(long long v) {
+        char tmp[24];
+        const auto res = std::to_chars(tmp, tmp + sizeof tmp, v);
+        return put(tmp, static_cast<std::size_t>(res.ptr - tmp));
+    }
+
+private:
+    Writer& put(const char* p, std::size_t n) {
+        buf_.append(p, n);
+        if (buf_.size() >= (1 << 16)) flush();
+        return *this;
+    }
+    void flush() {
+        std::fwrite(buf_.data(), 1, buf_.size(), out_);
+        buf_.clear();
+    }
+    std::FILE* out_;
+    std::string buf_;
+};
+
+void jsonString(Writer& w, const std::string& s) {
+    w << '"';
+    for (const char c : s) {
+        if (c == '"' || c == '\\') {
+            w << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char tmp[8];
+            std::snprintf(tmp, sizeof tmp, "\\u%04x", static_cast<unsigned>(c));
+            w << tmp;
+        } else {
+            w << c;
+        }
+    }
+    w << '"';
+}
+
+// A border cell as TestSquare left it: its number, else its text as a JSON
+// string (or null when empty), so nothing is hidden from a script.
+void jsonCell(Writer& w, const GridCells& g, std::int32_t r, std::int32_t c) {
+    if (!g.contains(r, c)) {
+        w << "null";
+    } else if (g.isNumber(r, c)) {
+        w.number(g.number(r, c));
+    } else {
+        const std::string t = g.text(r, c);
+        if (t.empty())
+            w << "null";
+        else
+            jsonString(w, t);
+    }
+}
+
+}  // namespace
+
+void printSquareResult(std::FILE* out, const HeadlessRun& run, SquareFormat format, bool summary) {
+    const auto& st = run.s.st;
+    const GridCells& g = run.grid.cells();
+    const std::int32_t n = st.lngMagicSq.allocated() ? st.intNOrder : 0;
+    const bool magic = run.win.visible(Picture::imgMagic);
+    const std::string method = run.win.caption(Caption::lblMethod);
+    Writer w(out);
+    if (format == SquareFormat::Text) {
+        w << "n-Order: ";
+        w.number(st.intNOrder) << "\nMagic Constant: ";
+        w.number(st.lngMagConst) << "\nMethod: " << method << "\nMagic: " << (magic ? "yes" : "no")
+                                 << '\n';
+        if (summary) return;
+        for (std::int32_t r = 1; r <= n; ++r) {
+            for (std::int32_t c = 1; c <= n; ++c) {
+                if (c > 1) w << ' ';
+                w.number(st.lngMagicSq(r, c));
+            }
+            w << '\n';
+        }
+        return;
+    }
+    w << "{\"order\":";
+    w.number(st.intNOrder) << ",\"constant\":";
+    w.number(st.lngMagConst) << ",\"method\":";
+    jsonString(w, method);
+    w << ",\"magic\":" << (magic ? "true" : "false");
+    if (!summary) {
+        w << ",\"square\":[";
+        for (std::int32_t r = 1; r <= n; ++r) {
+            w << (r > 1 ? ",[" : "[");
+            for (std::int32_t c = 1; c <= n; ++c) {
+                if (c > 1) w << ',';
+                w.number(st.lngMagicSq(r, c));
+            }
+            w << ']';
+        }
+        w << ']';
+    }
+    w << ",\"rowSums\":[";
+    for (std::int32_t r = 1; r <= n; ++r) {
+        if (r > 1) w << ',';
+        jsonCell(w, g, r, 0);
+    }
+    w << "],\"colSums\":[";
+    for (std::int32_t c = 1; c <= n; ++c) {
+        if (c > 1) w << ',';
+        jsonCell(w, g, 0, c);
+    }
+    w << "],\"diagonal\":";
+    jsonCell(w, g, 0, 0);
+    w << ",\"antiDiagonal\":";
+    jsonCell(w, g, 0, n + 1);
+    w << "}\n";
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Printing the result of `kolvane-cli square`: the header lines and the square
+// as text, or one JSON object.
+#include <cstdio>
+
+#include "headless/RecordingPorts.h"
+
+enum class SquareFormat { Text, Json };
+
+// With summary, the square itself is left out (for large orders).
+void printSquareResult(std::FILE* out, const HeadlessRun& run, SquareFormat format, bool summary);
