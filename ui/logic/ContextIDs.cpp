@@ -1,0 +1,56 @@
+#include "ContextIDs.h"
+
+#include "AppPath.h"
+
+namespace ContextIDs {
+namespace {
+
+std::int32_t windowHandle = 0;
+std::string helpFile;
+HelpViewerPort* viewer = nullptr;
+
+constexpr char kSeparator = '/';
+
+}  // namespace
+
+std::string HelpFilePath(const std::string& folder) {
+    const auto last = folder.find_last_not_of(' ');
+    const bool endsWithSeparator = last != std::string::npos && folder[last] == kSeparator;
+    return folder + (endsWithSeparator ? "vlr.hlp" : std::string(1, kSeparator) + "vlr.hlp");
+}
+
+void InitHelp(std::int32_t hWnd) {
+    windowHandle = hWnd;
+    helpFile = HelpFilePath(applicationFolder());
+}
+
+void QuitHelp() {
+    if (viewer) viewer->quit(helpFile);
+}
+
+void ShowHelpContents() {
+    if (viewer) viewer->showContents(helpFile);
+}
+
+void ShowHelpFinder() {
+    if (viewer) viewer->showFinder(helpFile);
+}
+
+void ShowHelpContext(std::int32_t contextId) {
+    if (viewer) viewer->showContext(helpFile, contextId);
+}
+
+const std::string& HelpFile() {
+    return helpFile;
+}
+void SetHelpFile(const std::string& path) {
+    helpFile = path;
+}
+std::int32_t WindowHandle() {
+    return windowHandle;
+}
+void SetViewer(HelpViewerPort* v) {
+    viewer = v;
+}
+
+}  // namespace ContextIDs

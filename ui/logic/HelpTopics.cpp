@@ -1,0 +1,148 @@
+#include "HelpTopics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace help {
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool startsWithAt(const std::string& lowered, std::size_t at, const std::string& what) {
+    return lowered.compare(at, what.size(), what) == 0;
+}
+
+std::size_t skipSpace(const std::string& s, std::size_t at) {
+    while (at < s.size() && std::isspace(static_cast<unsigned char>(s[at]))) ++at;
+    return at;
+}
+
+struct Anchor {
+    std::size_t begin;  // where "<a" starts
+    std::string name;
+    std::size_t heading;  // where the heading's "<h" starts
+};
+
+// Topic anchors in file order: <a name="..."> ... </a> right before <h1> or <h2>.
+std::vector<Anchor> findAnchors(const std::string& html, const std::string& lowered) {
+    std::vector<Anchor> out;
+    const std::string open = "<a name=\"";
+    for (std::size_t at = lowered.find(open); at != std::string::npos;
+         at = lowered.find(open, at + 1)) {
+        const std::size_t nameBegin = at + open.size();
+        const std::size_t nameEnd = html.find('"', nameBegin);
+        if (nameEnd == std::string::npos) break;
+        const std::size_t close = lowered.find("</a>", nameEnd);
+        if (close == std::string::npos) break;
+        const std::size_t next = skipSpace(lowered, close + 4);
+        if (startsWithAt(lowered, next, "<h1") || startsWithAt(lowered, next, "<h2"))
+            out.push_back({at, html.substr(nameBegin, nameEnd - nameBegin), next});
+    }
+    return out;
+}
+
+std::string headingText(const std::string& html, const std::string& lowered, std::size_t at) {
+    const std::string closeTag = "</" + lowered.substr(at + 1, 2) + ">";
+    const std::size_t end = lowered.find(closeTag, at);
+    const std::size_t tagEnd = html.find('>', at);
+    if (end == std::string::npos || tagEnd == std::string::npos || tagEnd > end) return {};
+    return plainText(html.substr(tagEnd + 1, end - tagEnd - 1));
+}
+
+void appendEntity(std::string& out, const std::string& entity) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"amp", "&"},
+        {"lt", "<"},
+        {"gt", ">"},
+        {"quot", "\""},
+        {"apos", "'"},
+        {"#39", "'"},
+        {"nbsp", " "},
+        {"mdash", "\xE2\x80\x94"},
+        {"ndash", "\xE2\x80\x93"},
+        {"times", "\xC3\x97"},
+        {"rarr", "\xE2\x86\x92"},
+        {"hellip", "\xE2\x80\xA6"},
+    };
+    for (const auto& [name, text] : kEntities)
+        if (entity == name) {
+            out += text;
+            return;
+        }
+    out += '&' + entity + ';';
+}
+
+}  // namespace
+
+std::string plainText(const std::string& html) {
+    std::string raw;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '<') {
+            const std::size_t end = html.find('>', i);
+            if (end == std::string::npos) break;
+            i = end;
+            raw += ' ';
+        } else if (c == '&') {
+            const std::size_t end = html.find(';', i);
+            if (end == std::string::npos || end - i > 8) {
+                raw += c;
+                continue;
+            }
+            appendEntity(raw, html.substr(i + 1, end - i - 1));
+            i = end;
+        } else {
+            raw += c;
+        }
+    }
+    std::string out;
+    std::istringstream words(raw);
+    for (std::string w; words >> w;) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+HelpDocument parseHelp(const std::string& html) {
+    HelpDocument doc;
+    const std::string lowered = lower(html);
+
+    const std::size_t style = lowered.find("<style");
+    if (style != std::string::npos) {
+        const std::size_t begin = html.find('>', style);
+        const std::size_t end = lowered.find("</style>", style);
+        if (begin != std::string::npos && end != std::string::npos && begin < end)
+            doc.styleSheet = html.substr(begin + 1, end - begin - 1);
+    }
+
+    const std::size_t bodyEnd = std::min(lowered.find("</body>"), html.size());
+    const auto anchors = findAnchors(html, lowered);
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+        const std::size_t end = k + 1 < anchors.size() ? anchors[k + 1].begin : bodyEnd;
+        if (anchors[k].begin >= end) continue;
+        Topic t;
+        t.name = anchors[k].name;
+        t.title = headingText(html, lowered, anchors[k].heading);
+        t.html = html.substr(anchors[k].begin, end - anchors[k].begin);
+        t.text = plainText(t.html);
+        doc.topics.push_back(std::move(t));
+    }
+    return doc;
+}
+
+std::string contextAnchor(std::int32_t contextId) {
+    return "ctx" + std::to_string(contextId);
+}
+
+bool matches(const Topic& t, const std::string& query) {
+    const std::string hay = lower(t.title + " " + t.text);
+    std::istringstream words(lower(query));
+    for (std::string w; words >> w;)
+        if (hay.find(w) == std::string::npos) return false;
+    return true;
+}
+
+}  // namespace help

@@ -1,0 +1,86 @@
+#include "PrintGrid.h"
+
+#include <utility>
+
+#include "RuntimeError.h"
+#include "Trap.h"
+
+namespace printout {
+
+double fontSizeFor(std::int16_t n) {
+    if (n < 6) return 14;
+    if (n <= 9) return 12;
+    return 10;
+}
+
+std::string cellField(const std::string& text) {
+    constexpr std::size_t kWidth = 7;
+    if (text.size() >= kWidth) return text.substr(0, kWidth);
+    return std::string(kWidth - text.size(), ' ') + text;
+}
+
+}  // namespace printout
+
+namespace {
+
+constexpr const char* kIndent = "   ";
+constexpr std::size_t kBreakAfter = 90;  // 11 cells make 91 characters
+
+// One printout's trap: the first failure is reported, later ones would only
+// repeat it and stay quiet.
+class PrintTrap {
+  public:
+    explicit PrintTrap(Session& s) : s_(s) {}
+
+    template <class Step>
+    bool operator()(Step&& step) {
+        try {
+            std::forward<Step>(step)();
+            return true;
+        } catch (const RuntimeError& e) {
+            if (!reported_) reportError(s_, MsgText::Form, e);
+            reported_ = true;
+            return false;
+        }
+    }
+
+  private:
+    Session& s_;
+    bool reported_ = false;
+};
+
+}  // namespace
+
+void PrintGrid(Session& s, PrinterPort& printer) {
+    PrintTrap step(s);
+    const std::int16_t n = s.st.intNOrder;
+    std::string buffer = kIndent;
+
+    step([&] { printer.setFontName("Arial"); });
+    step([&] { printer.setFontSize(printout::fontSizeFor(n)); });
+    step([&] { printer.setBold(true); });
+    step([&] { printer.printLine("\r\n"); });
+    step([&] { printer.printLine(buffer + "Magic Square of " + std::to_string(n) + "-Order"); });
+    step([&] { printer.printLine(buffer + "============================"); });
+    step([&] { printer.setBold(false); });
+    step([&] { printer.setFontName("Courier"); });
+
+    // A failure inside the rows would repeat on every cell or line that
+    // follows (a grid smaller than the order, a printer gone), so it ends them.
+    bool ok = true;
+    for (std::int32_t i = 1; ok && i <= n; ++i) {
+        buffer = kIndent;
+        for (std::int32_t j = 1; ok && j <= n; ++j) {
+            ok = step([&] {
+                buffer += printout::cellField(s.grid.cells().text(i, j));
+                buffer += ' ';
+            });
+            if (ok && buffer.size() > kBreakAfter) {
+                ok = step([&] { printer.printLine(buffer); });
+                buffer = kIndent;
+            }
+        }
+        if (ok) ok = step([&] { printer.printLine(buffer); });
+    }
+    step([&] { printer.endDoc(); });
+}
