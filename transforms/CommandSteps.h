@@ -1,0 +1,22 @@
+#pragma once
+// The steps every transformation command ends with: the grid rewritten from the
+// square, then tested. When the grid could not be sized (ShowSquare has told
+// the user and released the square) there is nothing to test.
+#include "Trap.h"
+#include "modMsCalcs.h"
+
+namespace transforms {
+
+// Each step under the window's trap (strFormMsg), for the handlers that have one.
+inline void showAndTestTrapped(Session& s) {
+    bool shown = true;
+    trap(s, MsgText::Form, false, [&] { shown = modMsCalcs::ShowSquare(s); });
+    if (shown) trap(s, MsgText::Form, false, [&] { modMsCalcs::TestSquare(s); });
+}
+
+// For a handler without a trap: the routines trap their own errors.
+inline void showAndTest(Session& s) {
+    if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
+}
+
+}  // namespace transforms

@@ -1,0 +1,40 @@
+#pragma once
+// The pattern every transformation follows: busy pointer, a freshly zeroed
+// scratch square, the moves into it, the copy back into lngMagicSq, default
+// pointer. Each step is trapped with the module's error report.
+//
+// Unlike a procedure that skips only the failed statement, a failed step ends
+// the procedure: after a failed redim every move would fail again (one message
+// instead of n^2), and copying back a half-filled scratch square would lose
+// values. The moves check everything they will touch before lngMagicSq is
+// written, so a failure leaves the square as it was.
+#include <cstdint>
+
+#include "RuntimeError.h"
+#include "Session.h"
+#include "Trap.h"
+
+namespace transforms {
+
+// Error 9 unless lngMagicSq holds an n x n square (it is released after a grid
+// that could not be sized, or was never built).
+inline void requireSquare(const Session& s) {
+    const std::int32_t n = s.st.intNOrder;
+    if (n < 1 || s.st.lngMagicSq.order() != n) throw RuntimeError(err::SubscriptOutOfRange);
+}
+
+// Error 9 unless p is a row or column subscript of the square.
+inline void requireSubscript(const Session& s, std::int32_t p) {
+    if (p < 1 || p > s.st.intNOrder) throw RuntimeError(err::SubscriptOutOfRange);
+}
+
+template <class Moves, class CopyBack>
+void transformSquare(Session& s, Moves&& moves, CopyBack&& copyBack) {
+    s.pointer.set(pointer::Hourglass);
+    if (!trap(s, MsgText::Module, true, [&] { s.st.lngTmpSq.redim(s.st.intNOrder); })) return;
+    if (!trap(s, MsgText::Module, true, moves)) return;
+    if (!trap(s, MsgText::Module, true, copyBack)) return;
+    s.pointer.set(pointer::Default);
+}
+
+}  // namespace transforms
