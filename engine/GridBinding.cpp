@@ -1,1 +1,57 @@
-// placeholder: being written
+#include "Numeric.h"
+#include "OutOfMemory.h"
+#include "Trap.h"
+#include "modMsCalcs.h"
+
+namespace modMsCalcs {
+
+// Sizes the grid once for n (rows 0..n, columns 0..n + 1), then writes the
+// square into rows and columns 1..n as numbers; column n + 1 below row 0 is
+// left empty. The border sums are TestSquare's.
+bool ShowSquare(Session& s) {
+    const State& st = s.st;
+    s.pointer.set(pointer::Hourglass);
+    const std::int16_t n = st.intNOrder;
+    // Without a square of the current order every cell would fail on its own;
+    // one report says it.
+    if (!st.lngMagicSq.allocated() || st.lngMagicSq.order() != n) {
+        reportError(s, MsgText::Module, RuntimeError(err::SubscriptOutOfRange));
+        s.pointer.set(pointer::Default);
+        return false;
+    }
+    std::int16_t rows = 0, cols = 0;
+    if (!trap(s, MsgText::Module, true, [&] {
+            rows = num::add16(n, 1);
+            cols = num::add16(n, 2);
+        }))
+        return false;
+
+    GridCells& cells = s.grid.cells();
+    try {
+        cells.resize(rows, cols);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::GridOutOfMemory) {
+            showOutOfMemory(s, e, n);
+        } else {
+            reportError(s, MsgText::Module, e);
+            s.pointer.set(pointer::Default);
+        }
+        return false;
+    }
+    s.grid.refresh();
+
+    // The constant's label fits its text; columns are half as wide again.
+    std::int16_t width = 0;
+    trap(s, MsgText::Module, true, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+    for (std::int32_t c = 0; c <= n + 1; ++c)
+        trap(s, MsgText::Module, true, [&] { s.grid.setColWidth(c, width); });
+
+    for (std::int32_t r = 1; r <= n; ++r) cells.putEmpty(r, n + 1);
+    const std::int32_t* value = st.lngMagicSq.data();
+    for (std::int32_t r = 1; r <= n; ++r)
+        for (std::int32_t c = 1; c <= n; ++c) cells.putNumber(r, c, *value++);
+    s.pointer.set(pointer::Default);
+    return true;
+}
+
+}  // namespace modMsCalcs

@@ -75,9 +75,12 @@ std::string GridCells::text(std::int32_t r, std::int32_t c) const {
     check(r, c);
     const auto i = index(r, c);
     switch (kind_[i]) {
-        case Number: return std::to_string(numbers_[i]);
-        case Text: return texts_.at(i);
-        default: return {};
+        case Number:
+            return std::to_string(numbers_[i]);
+        case Text:
+            return texts_.at(i);
+        default:
+            return {};
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 class GridCells {
-public:
+  public:
     // Most cells a grid may have; beyond it resize fails with error 30006 as a
     // grid that cannot allocate its cells does. Tests lower it.
     static constexpr std::int64_t kDefaultCellLimit = 64'000'000;
@@ -50,7 +50,7 @@ public:
         return r >= 0 && r < rows_ && c >= 0 && c < cols_;
     }
 
-private:
+  private:
     enum Kind : std::uint8_t { Empty, Number, Text };
     std::size_t index(std::int32_t r, std::int32_t c) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +

@@ -6,7 +6,7 @@
 #include "GridCells.h"
 
 class GridPort {
-public:
+  public:
     virtual ~GridPort() = default;
 
     // Rows/Cols (resize) and TextMatrix (get/set).

@@ -28,7 +28,7 @@ enum class CheckBox { chkOneRowCol, chkOneRowColIntCh };
 enum class Direction { optN, optNe, optE, optSe, optS, optSw, optW, optNw };
 
 class MainWindowPort {
-public:
+  public:
     virtual ~MainWindowPort() = default;
 
     virtual std::string text(Field f) const = 0;

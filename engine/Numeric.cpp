@@ -23,9 +23,15 @@ std::int32_t to32(std::int64_t v) {
 }
 
 // Operands are at most 32 bits wide, so the products and sums below fit in 64.
-std::int16_t add16(std::int32_t a, std::int32_t b) { return to16(std::int64_t{a} + b); }
-std::int16_t sub16(std::int32_t a, std::int32_t b) { return to16(std::int64_t{a} - b); }
-std::int16_t mul16(std::int32_t a, std::int32_t b) { return to16(std::int64_t{a} * b); }
+std::int16_t add16(std::int32_t a, std::int32_t b) {
+    return to16(std::int64_t{a} + b);
+}
+std::int16_t sub16(std::int32_t a, std::int32_t b) {
+    return to16(std::int64_t{a} - b);
+}
+std::int16_t mul16(std::int32_t a, std::int32_t b) {
+    return to16(std::int64_t{a} * b);
+}
 
 std::int32_t add32(std::int64_t a, std::int64_t b) {
     std::int64_t r;
@@ -64,8 +70,12 @@ std::int32_t round32(double v) {
 }
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -115,4 +125,6 @@ std::int16_t readInt16(const std::string& text) {
 
 }  // namespace num
 
-std::int16_t CheckNumeric(std::string text) { return num::parseNumber(text) ? 1 : 0; }
+std::int16_t CheckNumeric(std::string text) {
+    return num::parseNumber(text) ? 1 : 0;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace err {
+constexpr std::int32_t InvalidCall = 5;
 constexpr std::int32_t Overflow = 6;
 constexpr std::int32_t OutOfMemory = 7;
 constexpr std::int32_t SubscriptOutOfRange = 9;
@@ -21,7 +22,7 @@ constexpr std::int32_t DialogCancelled = 32755;
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     // The description defaults to our own text for the number.
     explicit RuntimeError(std::int32_t number);
     RuntimeError(std::int32_t number, const std::string& description);
@@ -29,7 +30,7 @@ public:
     std::int32_t number() const { return number_; }
     const std::string& description() const { return description_; }
 
-private:
+  private:
     std::int32_t number_;
     std::string description_;
 };

@@ -7,6 +7,10 @@
 
 void SquareArray::redim(std::int32_t n) {
     if (n < 1) throw RuntimeError(err::SubscriptOutOfRange);
+    if (std::int64_t{n} * n > cellLimit_) {
+        release();
+        throw RuntimeError(err::OutOfMemory);
+    }
     const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     try {
         if (cells_.capacity() >= count) {

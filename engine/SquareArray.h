@@ -5,10 +5,18 @@
 #include <vector>
 
 class SquareArray {
-public:
+  public:
+    // Most elements an array may have; beyond it redim fails with error 7, as
+    // when the memory cannot be had. Keeps a huge order from being attempted
+    // at all (a lazily committed allocation would fail only when touched).
+    // Tests lower it.
+    static constexpr std::int64_t kDefaultCellLimit = 64'000'000;
+    void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
+
     // Re-dimension to n x n, all elements 0. The storage is reused when it is
     // large enough, so repeated calculations of one order touch no fresh memory.
-    // Error 9 when n < 1, error 7 when the memory cannot be had.
+    // Error 9 when n < 1, error 7 when the memory cannot be had (the array is
+    // then unallocated).
     void redim(std::int32_t n);
     void release();
 
@@ -33,7 +41,8 @@ public:
     std::int32_t* data() { return cells_.data(); }
     const std::int32_t* data() const { return cells_.data(); }
 
-private:
+  private:
     std::int32_t n_ = 0;
+    std::int64_t cellLimit_ = kDefaultCellLimit;
     std::vector<std::int32_t> cells_;
 };

@@ -6,7 +6,7 @@
 // A modal message box with an OK button only, captioned with the application
 // title. One call is one box.
 class MessageBoxPort {
-public:
+  public:
     virtual ~MessageBoxPort() = default;
     virtual void show(const std::string& text) = 0;
 };
@@ -18,7 +18,7 @@ constexpr std::int16_t Hourglass = 11;
 
 // The screen-wide mouse pointer (Screen.MousePointer).
 class MousePointerPort {
-public:
+  public:
     virtual ~MousePointerPort() = default;
     virtual void set(std::int16_t value) = 0;
 };

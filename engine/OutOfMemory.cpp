@@ -1,0 +1,42 @@
+#include "OutOfMemory.h"
+
+#include <string>
+
+#include "Trap.h"
+
+namespace modMsCalcs {
+
+void showOutOfMemory(Session& s, const RuntimeError& e, std::int16_t n) {
+    s.st.strMsg = "Error: " + std::to_string(e.number()) + " -- " + e.description() +
+                  "\r\n\r\nThere is not enough memory to make\r\na Magic Square of n-Order: " +
+                  std::to_string(n);
+    s.msgBox.show(s.st.strMsg);
+    // A 3 x 3 grid always fits; should even that fail the grid stays empty,
+    // which every later grid step handles.
+    try {
+        s.grid.cells().resize(3, 3);
+    } catch (const RuntimeError&) {
+    }
+    s.grid.refresh();
+    s.win.setText(Field::txtNOrder, "3");
+    s.win.setCaption(Caption::lblMagConst, "");
+    s.pointer.set(pointer::Default);
+    s.st.lngMagicSq.release();
+}
+
+bool redimForOrder(Session& s, SquareArray& array, std::int32_t size, std::int16_t n) {
+    try {
+        array.redim(size);
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::OutOfMemory) {
+            showOutOfMemory(s, e, n);
+        } else {
+            reportError(s, MsgText::Module, e);
+            s.pointer.set(pointer::Default);
+        }
+        return false;
+    }
+}
+
+}  // namespace modMsCalcs

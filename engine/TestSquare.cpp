@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "Numeric.h"
+#include "Trap.h"
+#include "modMsCalcs.h"
+
+namespace modMsCalcs {
+namespace {
+
+bool fits32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// All 2n + 2 sums in one pass over the body, for the usual grid: every cell a
+// number, all of one sign (so no partial sum goes further from 0 than the
+// whole) and every sum within 32 bits. Then no addition can fail, and adding
+// exactly in 64 bits gives what the cell-by-cell additions in double precision
+// would. False, with nothing written, when the grid is not like that.
+bool sumLinesAtOnce(GridCells& g, std::int32_t n) {
+    std::vector<std::int64_t> colSums(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int64_t> rowSums(colSums.size(), 0);
+    std::int64_t* cols = colSums.data();
+    std::int32_t low = std::numeric_limits<std::int32_t>::max();
+    std::int32_t high = std::numeric_limits<std::int32_t>::min();
+    std::int64_t diag = 0, antiDiag = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        bool rowNumbers = true;
+        for (std::int32_t j = 1; j <= n; ++j) rowNumbers &= g.isNumber(i, j);
+        if (!rowNumbers) return false;
+        std::int64_t sum = 0;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            const std::int32_t v = g.number(i, j);
+            sum += v;
+            cols[j] += v;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        rowSums[i] = sum;
+        diag += g.number(i, i);
+        antiDiag += g.number(i, n + 1 - i);
+    }
+    if (low < 0 && high > 0) return false;
+    if (!fits32(diag) || !fits32(antiDiag)) return false;
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (!fits32(rowSums[i]) || !fits32(colSums[i])) return false;
+
+    for (std::int32_t i = 1; i <= n; ++i) g.putNumber(i, 0, static_cast<std::int32_t>(rowSums[i]));
+    for (std::int32_t j = 1; j <= n; ++j) g.putNumber(0, j, static_cast<std::int32_t>(colSums[j]));
+    g.putNumber(0, 0, static_cast<std::int32_t>(diag));
+    g.putNumber(0, n + 1, static_cast<std::int32_t>(antiDiag));
+    return true;
+}
+
+// The sums as the procedure states them: each addition on its own, the cell
+// read as a double and the sum taken back to 32 bits; a cell that is not a
+// number, or an addition that overflows, is reported and left out.
+void sumLinesOneByOne(Session& s, GridCells& g, std::int32_t n) {
+    auto add = [&](std::int32_t& sum, std::int32_t r, std::int32_t c) {
+        trap(s, MsgText::Module, true, [&] { sum = num::round32(g.value(r, c) + sum); });
+    };
+    auto put = [&](std::int32_t r, std::int32_t c, std::int32_t sum) {
+        trap(s, MsgText::Module, true, [&] { g.setNumber(r, c, sum); });
+    };
+    for (std::int32_t i = 1; i <= n; ++i) {
+        std::int32_t sum = 0;
+        for (std::int32_t j = 1; j <= n; ++j) add(sum, i, j);
+        put(i, 0, sum);
+    }
+    for (std::int32_t j = 1; j <= n; ++j) {
+        std::int32_t sum = 0;
+        for (std::int32_t i = 1; i <= n; ++i) add(sum, i, j);
+        put(0, j, sum);
+    }
+    std::int32_t diag = 0;
+    for (std::int32_t i = 1; i <= n; ++i) add(diag, i, i);
+    put(0, 0, diag);
+    std::int32_t antiDiag = 0;
+    for (std::int32_t i = n; i >= 1; --i) add(antiDiag, i, n + 1 - i);
+    put(0, n + 1, antiDiag);
+}
+
+void showResult(Session& s, bool magic) {
+    s.win.setVisible(Picture::imgNotMagic, !magic);
+    s.win.setVisible(Picture::imgMagic, magic);
+    s.win.setEnabled(Control::cmdSaveSq, magic);
+}
+
+}  // namespace
+
+// Adds up every row, column and both diagonals of what the grid shows, writes
+// the sums into the border cells and calls the square magic when all 2n + 2
+// of them equal the constant: each border's share of matches must be 1 within
+// 0.0001.
+void TestSquare(Session& s) {
+    s.pointer.set(pointer::Hourglass);
+    const std::int32_t n = s.st.intNOrder;
+    GridCells& g = s.grid.cells();
+    // A grid that is not sized for the order would fail cell by cell; one
+    // report says it, and nothing is called magic.
+    if (n < 1 || g.rows() < n + 1 || g.cols() < n + 2) {
+        reportError(s, MsgText::Module, RuntimeError(err::InvalidGridIndex));
+        showResult(s, false);
+        s.pointer.set(pointer::Default);
+        return;
+    }
+    if (!sumLinesAtOnce(g, n)) sumLinesOneByOne(s, g, n);
+
+    const double constant = s.st.lngMagConst;
+    std::int32_t c1 = 0, c2 = 0;
+    auto count = [&](std::int32_t& matches, std::int32_t r, std::int32_t c) {
+        trap(s, MsgText::Module, true, [&] {
+            if (g.value(r, c) == constant) ++matches;
+        });
+    };
+    for (std::int32_t j = 1; j <= n + 1; ++j) count(c1, 0, j);
+    for (std::int32_t i = 0; i <= n; ++i) count(c2, i, 0);
+    const double r1 = c1 / (n + 1.0);
+    const double r2 = c2 / (n + 1.0);
+    showResult(s, !(std::fabs(r1 - 1) > 0.0001 || std::fabs(r2 - 1) > 0.0001));
+    s.pointer.set(pointer::Default);
+}
+
+}  // namespace modMsCalcs
