@@ -1,7 +1,15 @@
 #include "PrintAction.h"
 
-// placeholder until the printout lands
-void printGridToStdout(Session&) {}
+#include <iostream>
+
+#include "PrintGrid.h"
+#include "TextPrinter.h"
+
+void printGridToStdout(Session& s) {
+    TextPrinter printer(std::cout);
+    PrintGrid(s, printer);
+    std::cout.flush();
+}
 
 bool isSuccessMessage(const std::string& text) {
     return text == "This magic square was registered successfully!";

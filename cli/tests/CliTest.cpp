@@ -148,6 +148,15 @@ TEST_F(Cli, RunsActionsInOrder) {
                          "2 1 6\n3 5 7\n4 9 8\n");
 }
 
+TEST_F(Cli, PrintWritesThePrintoutInsteadOfTheResult) {
+    const Result r = run("square 3 --rotate --print");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "\n\n   Magic Square of 3-Order\n   ============================\n"
+              "         4       3       8 \n         9       5       1 \n"
+              "         2       7       6 \n");
+}
+
 TEST_F(Cli, RefusedWholeLineExchangeIsAMessage) {
     const Result r = run("square 3 --pick 1,1 --pick 2,2 --exchange");
     EXPECT_EQ(r.status, 1);
