@@ -47,9 +47,8 @@ bool ShowSquare(Session& s) {
         trap(s, MsgText::Module, true, [&] { s.grid.setColWidth(c, width); });
 
     for (std::int32_t r = 1; r <= n; ++r) cells.putEmpty(r, n + 1);
-    const std::int32_t* value = st.lngMagicSq.data();
-    for (std::int32_t r = 1; r <= n; ++r)
-        for (std::int32_t c = 1; c <= n; ++c) cells.putNumber(r, c, *value++);
+    const std::int32_t* row = st.lngMagicSq.data();
+    for (std::int32_t r = 1; r <= n; ++r, row += n) cells.putNumbers(r, 1, row, n);
     s.pointer.set(pointer::Default);
     return true;
 }

@@ -71,6 +71,28 @@ void GridCells::setNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
     putNumber(r, c, v);
 }
 
+void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values,
+                           std::int32_t count) {
+    const auto first = index(r, c);
+    const auto last = first + static_cast<std::size_t>(count);
+    if (!texts_.empty()) {
+        for (auto i = first; i < last; ++i)
+            if (kind_[i] == Text) texts_.erase(i);
+    }
+    std::copy(values, values + count, numbers_.begin() + static_cast<std::ptrdiff_t>(first));
+    std::fill(kind_.begin() + static_cast<std::ptrdiff_t>(first),
+              kind_.begin() + static_cast<std::ptrdiff_t>(last), std::uint8_t{Number});
+}
+
+const std::int32_t* GridCells::numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const {
+    const auto first = index(r, c);
+    const std::uint8_t* kinds = kind_.data() + first;
+    // A reduction rather than an early exit, so the check runs at vector speed.
+    unsigned other = 0;
+    for (std::int32_t k = 0; k < count; ++k) other |= kinds[k] ^ Number;
+    return other == 0 ? numbers_.data() + first : nullptr;
+}
+
 std::string GridCells::text(std::int32_t r, std::int32_t c) const {
     check(r, c);
     const auto i = index(r, c);

@@ -46,6 +46,12 @@ class GridCells {
         kind_[i] = Empty;
     }
 
+    // The same for a run of count cells of row r from column c on, for loops
+    // over whole rows: numbers written at once, and the run's numbers in place
+    // when every cell of it is a number (else nullptr).
+    void putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values, std::int32_t count);
+    const std::int32_t* numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const;
+
     bool contains(std::int32_t r, std::int32_t c) const {
         return r >= 0 && r < rows_ && c >= 0 && c < cols_;
     }

@@ -24,25 +24,24 @@ bool fits32(std::int64_t v) {
 bool sumLinesAtOnce(GridCells& g, std::int32_t n) {
     std::vector<std::int64_t> colSums(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int64_t> rowSums(colSums.size(), 0);
-    std::int64_t* cols = colSums.data();
+    std::int64_t* cols = colSums.data() + 1;
     std::int32_t low = std::numeric_limits<std::int32_t>::max();
     std::int32_t high = std::numeric_limits<std::int32_t>::min();
     std::int64_t diag = 0, antiDiag = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        bool rowNumbers = true;
-        for (std::int32_t j = 1; j <= n; ++j) rowNumbers &= g.isNumber(i, j);
-        if (!rowNumbers) return false;
+        const std::int32_t* row = g.numberRun(i, 1, n);
+        if (!row) return false;
         std::int64_t sum = 0;
-        for (std::int32_t j = 1; j <= n; ++j) {
-            const std::int32_t v = g.number(i, j);
+        for (std::int32_t j = 0; j < n; ++j) {
+            const std::int32_t v = row[j];
             sum += v;
             cols[j] += v;
             low = std::min(low, v);
             high = std::max(high, v);
         }
         rowSums[i] = sum;
-        diag += g.number(i, i);
-        antiDiag += g.number(i, n + 1 - i);
+        diag += row[i - 1];
+        antiDiag += row[n - i];
     }
     if (low < 0 && high > 0) return false;
     if (!fits32(diag) || !fits32(antiDiag)) return false;
