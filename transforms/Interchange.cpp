@@ -12,8 +12,7 @@ namespace {
 constexpr const char* kNotOneLine =
     "Para trocar linhas ou colunas inteiras,\r\n"
     "precisa escolha a mesma linha ou mesma coluna\r\n"
-    "para as duas posi\xC3\xA7\xC3\xB5"
-    "es!\r\n";
+    "para as duas posições!\r\n";
 
 enum class Exchange { Cells, Columns, Rows, Refused };
 
