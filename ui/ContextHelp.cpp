@@ -1,0 +1,38 @@
+#include "ContextHelp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
+
+#include "ContextIDs.h"
+
+std::optional<int> helpContextOf(const QWidget* w) {
+    for (; w != nullptr; w = w->parentWidget()) {
+        const QVariant id = w->property(kHelpContextProperty);
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        if (id.isValid() && ok) return number;
+    }
+    return std::nullopt;
+}
+
+void ContextHelp::install() {
+    static ContextHelp* filter = nullptr;
+    if (filter != nullptr || qApp == nullptr) return;
+    filter = new ContextHelp(qApp);
+    qApp->installEventFilter(filter);
+}
+
+bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
+    // Key events reach the window first and then the widget with the focus
+    // (or the open popup); act on the widget and stop the key there.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    const auto id = helpContextOf(static_cast<QWidget*>(watched));
+    if (!id) return false;
+    ContextIDs::ShowHelpContext(*id);
+    key->accept();
+    return true;
+}

@@ -1,0 +1,236 @@
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+#include "AppIcon.h"
+#include "ContextHelp.h"
+#include "ContextIDs.h"
+
+#ifndef KV_VERSION_MAJOR
+#define KV_VERSION_MAJOR 1
+#define KV_VERSION_MINOR 1
+#define KV_VERSION_PATCH 0
+#endif
+
+namespace {
+
+// Places are given in twips; 15 twips make a pixel.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QFont arial(double points, bool bold = false) {
+    QFont f("Arial");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, int left,
+              int top) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->move(px(left), px(top));
+    l->adjustSize();
+    return l;
+}
+
+// The square from the engraving Melencolia I (1514): every row, column,
+// diagonal and the four quarters sum to 34, and the year stands in the bottom
+// row.
+constexpr int kEngravingSquare[4][4] = {
+    {16, 3, 2, 13}, {5, 10, 11, 8}, {9, 6, 7, 12}, {4, 15, 14, 1}};
+
+QPixmap engravingSquare(int size, qreal dpr) {
+    QPixmap pm(QSize(size, size) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QColor ink(0x4a, 0x32, 0x1c);
+    const QRectF outer(0.5, 0.5, size - 1.0, size - 1.0);
+    p.fillRect(outer, QColor(0xf1, 0xe2, 0xc0));
+    // The engraved stone's thick frame, then the 4 x 4 cells.
+    p.setPen(QPen(ink, 2));
+    p.drawRect(outer.adjusted(1, 1, -1, -1));
+    const qreal inset = 3;
+    const qreal cell = (size - 2 * inset) / 4.0;
+    p.setPen(QPen(ink, 0.8));
+    for (int k = 1; k < 4; ++k) {
+        p.drawLine(QPointF(inset + k * cell, inset), QPointF(inset + k * cell, size - inset));
+        p.drawLine(QPointF(inset, inset + k * cell), QPointF(size - inset, inset + k * cell));
+    }
+    QFont f("DejaVu Serif");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(static_cast<int>(cell * 0.62));
+    f.setBold(true);
+    p.setFont(f);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            p.drawText(QRectF(inset + c * cell, inset + r * cell, cell, cell), Qt::AlignCenter,
+                       QString::number(kEngravingSquare[r][c]));
+    return pm;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent, MousePointerPort* pointer)
+    : QDialog(parent), pointer_(pointer) {
+    setObjectName("frmAbout");
+    setFixedSize(px(5190), px(6675));
+    setWindowIcon(appIcon());
+    setProperty(kHelpContextProperty, ContextIDs::HelpAbout);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setToolTip("Close");
+    cmdOK->setFont(arial(8.25));
+    cmdOK->setGeometry(px(3480), px(6120), px(1500), px(345));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    cmdOK->setProperty(kHelpContextProperty, ContextIDs::HelpAbout);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setGeometry(px(120), px(120), px(540), px(540));
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(appIcon().pixmap(32, 32));
+
+    QFont titleFont = arial(14.25, true);
+    titleFont.setItalic(true);
+    lblTitle = label(this, "lblTitle", QString(), titleFont, 810, 240);
+    QPalette titleColours = lblTitle->palette();
+    titleColours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    lblTitle->setPalette(titleColours);
+
+    lblVersion = label(this, "lblVersion", QString(), arial(9, true), 840, 600);
+    lblVersion->setToolTip("Current version of the software");
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(px(4080), px(720), px(855), px(855));
+    Image1->setPixmap(engravingSquare(px(855), devicePixelRatioF()));
+    Image1->setToolTip(
+        "The magic square of the engraving Melencolia I (1514): every line sums to 34, "
+        "and the year stands in its bottom row");
+
+    QFont linkFont = arial(9);
+    linkFont.setUnderline(true);
+    lblSaSite = label(this, "lblSaSite", kSiteUrl, linkFont, 255, 4110);
+    lblSaSite->setToolTip("Kolvane Website");
+    lblSaMail = label(this, "lblSaMail", kSupportMail, linkFont, 240, 4350);
+    lblSaMail->setToolTip("Email for support");
+    for (QLabel* link : {lblSaSite, lblSaMail}) {
+        QPalette blue = link->palette();
+        blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xff));
+        link->setPalette(blue);
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+
+    lblDisclaimer = new QLabel(
+        "Provided as is, without warranty of any kind. You use this program at your own risk.",
+        this);
+    lblDisclaimer->setObjectName("lblDisclaimer");
+    lblDisclaimer->setFont(arial(8.25, true));
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setGeometry(px(240), px(5040), px(4215), px(465));
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    cmdOK->setFocus();
+    Form_Load();
+}
+
+void frmAbout::Form_Load() {
+    setWindowTitle(QString("About ") + kAppTitle);
+    lblVersion->setText(QString("Version %1.%2.%3")
+                            .arg(KV_VERSION_MAJOR)
+                            .arg(KV_VERSION_MINOR)
+                            .arg(KV_VERSION_PATCH));
+    lblVersion->adjustSize();
+    lblTitle->setText(kAppTitle);
+    lblTitle->adjustSize();
+}
+
+void frmAbout::Form_Activate() {
+    if (pointer_ != nullptr) {
+        pointer_->set(pointer::Default);
+        return;
+    }
+    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+void frmAbout::cmdOK_Click() {
+    close();
+}
+
+void frmAbout::lblSaSite_Click() {
+    QDesktopServices::openUrl(QUrl(kSiteUrl));
+}
+
+void frmAbout::lblSaMail_Click() {
+    QDesktopServices::openUrl(QUrl(QString("mailto:") + kSupportMail));
+}
+
+bool frmAbout::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QDialog::event(e);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (watched == lblSaSite) lblSaSite_Click();
+        if (watched == lblSaMail) lblSaMail_Click();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The background: warm parchment, lighter towards the top, with a faint
+    // number lattice in the empty middle of the box.
+    QLinearGradient paper(0, 0, 0, height());
+    paper.setColorAt(0, QColor(0xfd, 0xf8, 0xec));
+    paper.setColorAt(1, QColor(0xee, 0xe0, 0xbf));
+    p.fillRect(rect(), paper);
+
+    const QRectF lattice(px(780), px(1800), px(3630), px(2130));
+    const int cols = 5, rows = 3;
+    const qreal cw = lattice.width() / cols, ch = lattice.height() / rows;
+    p.setPen(QPen(QColor(0xc9, 0xb2, 0x84, 120), 1));
+    for (int c = 0; c <= cols; ++c)
+        p.drawLine(QPointF(lattice.left() + c * cw, lattice.top()),
+                   QPointF(lattice.left() + c * cw, lattice.bottom()));
+    for (int r = 0; r <= rows; ++r)
+        p.drawLine(QPointF(lattice.left(), lattice.top() + r * ch),
+                   QPointF(lattice.right(), lattice.top() + r * ch));
+    QFont faint("DejaVu Serif");
+    faint.setPixelSize(static_cast<int>(ch * 0.45));
+    faint.setItalic(true);
+    p.setFont(faint);
+    p.setPen(QColor(0xc9, 0xb2, 0x84, 110));
+    // Rows of the order-5 square built by de la Loubere's method.
+    static constexpr int kFive[3][5] = {{17, 24, 1, 8, 15}, {23, 5, 7, 14, 16}, {4, 6, 13, 20, 22}};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            p.drawText(QRectF(lattice.left() + c * cw, lattice.top() + r * ch, cw, ch),
+                       Qt::AlignCenter, QString::number(kFive[r][c]));
+
+    // Line1: 2 pixels thick, from 240 to 4920 twips at 4800 twips from the top.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(px(240), px(4800), px(4920) - px(240), 2), QColor(0x80, 0x80, 0x80));
+}

@@ -1,0 +1,94 @@
+// ContextIDs: the help file path rule and what each call hands the viewer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppPath.h"
+#include "ContextIDs.h"
+
+namespace {
+
+struct PathCase {
+    std::string folder;
+    std::string helpFile;
+};
+
+class HelpFilePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(HelpFilePathTest, JoinsTheFolderAndTheFileName) {
+    EXPECT_EQ(ContextIDs::HelpFilePath(GetParam().folder), GetParam().helpFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
+                         ::testing::Values(
+                             // A folder: one separator between it and the name.
+                             PathCase{"/opt/kolvane", "/opt/kolvane/vlr.hlp"},
+                             // The root folder already ends with the separator.
+                             PathCase{"/", "/vlr.hlp"},
+                             // Spaces count only for the test, the path keeps them.
+                             PathCase{"/ ", "/ vlr.hlp"},
+                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}));
+
+struct Call {
+    std::string what;
+    std::string file;
+    std::int32_t id;
+};
+
+class RecordingViewer : public HelpViewerPort {
+  public:
+    std::vector<Call> calls;
+    void showContents(const std::string& f) override { calls.push_back({"contents", f, 0}); }
+    void showFinder(const std::string& f) override { calls.push_back({"finder", f, 0}); }
+    void showContext(const std::string& f, std::int32_t id) override {
+        calls.push_back({"context", f, id});
+    }
+    void quit(const std::string& f) override { calls.push_back({"quit", f, 0}); }
+};
+
+class ContextIDsCalls : public ::testing::Test {
+  protected:
+    RecordingViewer viewer;
+    void SetUp() override { ContextIDs::SetViewer(&viewer); }
+    void TearDown() override {
+        ContextIDs::SetViewer(nullptr);
+        ContextIDs::SetHelpFile("");
+    }
+};
+
+TEST_F(ContextIDsCalls, InitHelpNamesTheFileBesideTheExecutable) {
+    ContextIDs::InitHelp(0x1234);
+    EXPECT_EQ(ContextIDs::WindowHandle(), 0x1234);
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+    EXPECT_TRUE(viewer.calls.empty());
+}
+
+TEST_F(ContextIDsCalls, EachCallReachesTheViewerWithTheCurrentFile) {
+    ContextIDs::SetHelpFile("/a/vlr.hlp");
+    ContextIDs::ShowHelpContents();
+    ContextIDs::ShowHelpFinder();
+    ContextIDs::SetHelpFile("/b/vlr.hlp");  // read at each call, not once
+    ContextIDs::ShowHelpContext(ContextIDs::HelpTransform);
+    ContextIDs::QuitHelp();
+
+    ASSERT_EQ(viewer.calls.size(), 4u);
+    EXPECT_EQ(viewer.calls[0].what, "contents");
+    EXPECT_EQ(viewer.calls[1].what, "finder");
+    EXPECT_EQ(viewer.calls[1].file, "/a/vlr.hlp");
+    EXPECT_EQ(viewer.calls[2].what, "context");
+    EXPECT_EQ(viewer.calls[2].id, 250);
+    EXPECT_EQ(viewer.calls[2].file, "/b/vlr.hlp");
+    EXPECT_EQ(viewer.calls[3].what, "quit");
+}
+
+TEST_F(ContextIDsCalls, WithoutAViewerNothingHappens) {
+    ContextIDs::SetViewer(nullptr);
+    ContextIDs::ShowHelpContents();
+    ContextIDs::ShowHelpFinder();
+    ContextIDs::ShowHelpContext(10);
+    ContextIDs::QuitHelp();
+    EXPECT_TRUE(viewer.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The help file's format, and the shipped help file read through it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "ContextIDs.h"
+#include "HelpTopics.h"
+
+namespace {
+
+std::string shippedHelp() {
+    std::ifstream in(KV_HELP_SOURCE, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const help::Topic* find(const help::HelpDocument& doc, const std::string& name) {
+    for (const auto& t : doc.topics)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+TEST(HelpTopics, SplitsAtTopicAnchorsAndKeepsTheStyleSheet) {
+    const auto doc = help::parseHelp(
+        "<html><head><style>h2 { color: red; }</style></head><body>"
+        "<p>preamble</p>"
+        "<a name=\"contents\"></a>\n<h1>Intro &amp; more</h1><p>Hello <b>there</b></p>"
+        "<a name=\"note\"></a><p>an anchor without a heading stays in its topic</p>"
+        "<A NAME=\"ctx10\"></A> <H2>The <i>window</i></H2><p>Grid</p>"
+        "</body></html>");
+    EXPECT_EQ(doc.styleSheet, "h2 { color: red; }");
+    ASSERT_EQ(doc.topics.size(), 2u);
+    EXPECT_EQ(doc.topics[0].name, "contents");
+    EXPECT_EQ(doc.topics[0].title, "Intro & more");
+    EXPECT_NE(doc.topics[0].text.find("anchor without a heading"), std::string::npos);
+    EXPECT_EQ(doc.topics[0].text.find("preamble"), std::string::npos);
+    EXPECT_EQ(doc.topics[1].name, "ctx10");
+    EXPECT_EQ(doc.topics[1].title, "The window");
+    EXPECT_EQ(doc.topics[1].html.find("</body>"), std::string::npos);
+}
+
+TEST(HelpTopics, BrokenOrEmptyInputGivesNoTopicsAndNoCrash) {
+    for (const char* html : {"", "<a name=\"ctx10", "<a name=\"x\"></a><h2>unclosed",
+                             "<html><body>no topics</body></html>"}) {
+        const auto doc = help::parseHelp(html);
+        for (const auto& t : doc.topics) EXPECT_FALSE(t.name.empty());
+    }
+    EXPECT_TRUE(help::parseHelp("").topics.empty());
+}
+
+TEST(HelpTopics, SearchNeedsEveryWordInTitleOrText) {
+    help::Topic t{"ctx250", "Transforming a square", "", "Rotate a quarter turn clockwise"};
+    EXPECT_TRUE(help::matches(t, ""));
+    EXPECT_TRUE(help::matches(t, "ROTATE"));
+    EXPECT_TRUE(help::matches(t, "square clockwise"));
+    EXPECT_FALSE(help::matches(t, "square printer"));
+}
+
+TEST(ShippedHelpFile, HasATopicForEveryContextNumber) {
+    const auto doc = help::parseHelp(shippedHelp());
+    ASSERT_FALSE(doc.topics.empty()) << KV_HELP_SOURCE;
+    EXPECT_EQ(doc.topics.front().name, "contents");
+    for (std::int32_t id : {ContextIDs::HelpMainWindow, ContextIDs::HelpMenu, ContextIDs::HelpSave,
+                            ContextIDs::HelpCalculate, ContextIDs::HelpMethod,
+                            ContextIDs::HelpTransform, ContextIDs::HelpAbout}) {
+        const help::Topic* t = find(doc, help::contextAnchor(id));
+        ASSERT_NE(t, nullptr) << id;
+        EXPECT_FALSE(t->title.empty()) << id;
+        EXPECT_GT(t->text.size(), 300u) << id << ": a topic says something";
+    }
+    std::set<std::string> names;
+    for (const auto& t : doc.topics) EXPECT_TRUE(names.insert(t.name).second) << t.name;
+}
+
+TEST(ShippedHelpFile, EveryLinkInsideTheFileLeadsToAnAnchor) {
+    const std::string html = shippedHelp();
+    std::set<std::string> anchors;
+    const std::regex anchor("<a name=\"([^\"]+)\"");
+    for (std::sregex_iterator it(html.begin(), html.end(), anchor), end; it != end; ++it)
+        anchors.insert((*it)[1]);
+    const std::regex link("href=\"#([^\"]+)\"");
+    int links = 0;
+    for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it, ++links)
+        EXPECT_TRUE(anchors.count((*it)[1])) << "dangling link #" << (*it)[1];
+    EXPECT_GT(links, 0);
+}
+
+}  // namespace
