@@ -16,18 +16,16 @@ TEST_P(CheckNumericTest, AcceptsNumbersOnly) {
     EXPECT_EQ(CheckNumeric(GetParam().text), GetParam().numeric ? 1 : 0) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CheckNumericTest,
-                         ::testing::Values(NumericCase{"", false}, NumericCase{"abc", false},
-                                           NumericCase{"   ", false}, NumericCase{"3", true},
-                                           NumericCase{"  12  ", true}, NumericCase{"-7", true},
-                                           NumericCase{"+7", true}, NumericCase{"4.5", true},
-                                           NumericCase{".5", true}, NumericCase{"5.", true},
-                                           NumericCase{"9e3", true}, NumericCase{"1E-2", true},
-                                           NumericCase{"2d2", true}, NumericCase{"1e400", true},
-                                           NumericCase{"1e", false}, NumericCase{"-", false},
-                                           NumericCase{".", false}, NumericCase{"3x", false},
-                                           NumericCase{"1 2", false}, NumericCase{"--1", false},
-                                           NumericCase{"0x10", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CheckNumericTest,
+    ::testing::Values(NumericCase{"", false}, NumericCase{"abc", false}, NumericCase{"   ", false},
+                      NumericCase{"3", true}, NumericCase{"  12  ", true}, NumericCase{"-7", true},
+                      NumericCase{"+7", true}, NumericCase{"4.5", true}, NumericCase{".5", true},
+                      NumericCase{"5.", true}, NumericCase{"9e3", true}, NumericCase{"1E-2", true},
+                      NumericCase{"2d2", true}, NumericCase{"1e400", true},
+                      NumericCase{"1e", false}, NumericCase{"-", false}, NumericCase{".", false},
+                      NumericCase{"3x", false}, NumericCase{"1 2", false},
+                      NumericCase{"--1", false}, NumericCase{"0x10", false}));
 
 struct ReadCase {
     const char* text;
@@ -50,15 +48,15 @@ TEST_P(ReadInt16Test, RoundsHalvesToEvenAndChecksRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadInt16Test,
-    ::testing::Values(ReadCase{"4.5", 4}, ReadCase{"5.5", 6}, ReadCase{"2.5", 2},
-                      ReadCase{"3.5", 4}, ReadCase{"-2.5", -2}, ReadCase{"9e3", 9000},
-                      ReadCase{"32767", 32767}, ReadCase{"-32768", -32768},
-                      ReadCase{"32767.4", 32767}, ReadCase{"32767.5", -100006},
-                      ReadCase{"40000", -100006}, ReadCase{"1e400", -100006},
-                      ReadCase{"-1e400", -100006}, ReadCase{"abc", -100013},
-                      ReadCase{"", -100013}));
+INSTANTIATE_TEST_SUITE_P(Texts, ReadInt16Test,
+                         ::testing::Values(ReadCase{"4.5", 4}, ReadCase{"5.5", 6},
+                                           ReadCase{"2.5", 2}, ReadCase{"3.5", 4},
+                                           ReadCase{"-2.5", -2}, ReadCase{"9e3", 9000},
+                                           ReadCase{"32767", 32767}, ReadCase{"-32768", -32768},
+                                           ReadCase{"32767.4", 32767}, ReadCase{"32767.5", -100006},
+                                           ReadCase{"40000", -100006}, ReadCase{"1e400", -100006},
+                                           ReadCase{"-1e400", -100006}, ReadCase{"abc", -100013},
+                                           ReadCase{"", -100013}));
 
 TEST(CheckedArithmetic, RaisesOverflowInsteadOfWrapping) {
     EXPECT_EQ(num::add16(32766, 1), 32767);
