@@ -1,0 +1,55 @@
+#include "ReportBox.h"
+
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <memory>
+
+#include "ReportFonts.h"
+#include "RtfModel.h"
+#include "RtfView.h"
+
+ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    // Read-only would also drop keyboard selection; keep it, printing uses the selection.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    // Rows of squares must not wrap, or the columns would fall apart.
+    setLineWrapMode(QTextEdit::NoWrap);
+    setFont(reportFonts::boxFont());
+    clearReport();
+}
+
+void ReportBox::showRtf(const std::string& rtf) {
+    // The new document is built apart from the view and laid out once when shown.
+    std::unique_ptr<QTextDocument> doc = rtfView::toTextDocument(rtf::parse(rtf), font());
+    QTextDocument* old = document();
+    doc->setParent(this);
+    setDocument(doc.release());
+    if (old->parent() == this) old->deleteLater();
+}
+
+void ReportBox::clearReport() {
+    showRtf(std::string());
+}
+
+void ReportBox::printTo(QPrinter& printer, bool selectionOnly) const {
+    const QTextCursor cursor = textCursor();
+    if (!selectionOnly || !cursor.hasSelection()) {
+        document()->print(&printer);
+        return;
+    }
+    QTextDocument part;
+    part.setDefaultFont(document()->defaultFont());
+    part.setDefaultTextOption(document()->defaultTextOption());
+    QTextCursor(&part).insertFragment(cursor.selection());
+    part.print(&printer);
+}
+
+void ReportBox::clearSelection() {
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The report of the stored squares of one order: reads the table "Ord" & n of
+// the database file and returns the RTF document (ReportText.h), or shows a
+// message and returns nothing:
+//   - a table without records: "There are no magic squares recorded for order n";
+//   - no table: the four-line message "Error: 3011", "No table exists for
+//     n-Order n!", "You will need to save a magic square to create it,",
+//     "then try again.";
+//   - other failures: "Error: N - description", and the report goes on with
+//     its next step where that makes sense; a database or table that cannot
+//     be opened ends it after the one message.
+// The pointer is busy while the report is made and the default afterwards.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ClockPort.h"
+#include "UiPorts.h"
+
+namespace reportBuilder {
+
+struct Context {
+    Context(MessageBoxPort& m, MousePointerPort& p, const ClockPort& c)
+        : msgBox(m), pointer(p), clock(c) {}
+
+    std::string dbFile;
+    // The order chosen (selects the table, named in the messages) and the
+    // order read from the table's first record (lays out and titles the report).
+    std::int16_t intNOrderRel = 0;
+    std::int16_t intNOrderDb = 0;
+    // The text of the last message shown.
+    std::string strMsg;
+
+    MessageBoxPort& msgBox;
+    MousePointerPort& pointer;
+    const ClockPort& clock;
+};
+
+std::optional<std::string> buildReport(Context& c);
+
+// "There are no magic squares recorded for order 4"
+std::string noSquaresMessage(std::int16_t order);
+// The four lines, each ended by a carriage return and line feed.
+std::string noTableMessage(std::int16_t order);
+
+}  // namespace reportBuilder

@@ -1,0 +1,246 @@
+#include "frmReport.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "Numeric.h"
+#include "QtClock.h"
+#include "ReportBox.h"
+#include "ReportBuilder.h"
+#include "ReportDialogs.h"
+#include "ReportFile.h"
+#include "ReportFonts.h"
+#include "ReportOrder.h"
+#include "RuntimeError.h"
+#include "SavedForm.h"
+
+namespace {
+
+constexpr int kHelpContext = 240;
+constexpr std::int32_t kPrinterError = 482;
+constexpr std::int32_t kCancelError = 32001;
+
+// Design places are in twips, 15 to a pixel.
+QRect twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
+                    QRect place) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setGeometry(place);
+    return b;
+}
+
+// Errors that end print or save quietly: 3021 is no failure at all, the
+// others mean the dialog was cancelled.
+bool quiet(const RuntimeError& e) {
+    return e.number() == err::NoCurrentRecord || e.number() == err::DialogCancelled ||
+           e.number() == kCancelError;
+}
+
+// A printer the dialog handed back that cannot print: no printer at all (a
+// default QPrinter then is a PDF printer without a file) or one not installed.
+void checkPrinter(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (printer.outputFileName().isEmpty())
+            throw RuntimeError(kPrinterError, "Printer error: no printer and no file to print to");
+    } else if (!printer.isValid()) {
+        throw RuntimeError(kPrinterError, "Printer error: the printer is not available");
+    }
+}
+
+}  // namespace
+
+frmReport::frmReport(const Session& mainSession, QWidget* parent)
+    : QWidget(parent),
+      main_(mainSession),
+      systemClock_(std::make_unique<QtClock>()),
+      systemDialogs_(std::make_unique<QtReportDialogs>()),
+      clock_(systemClock_.get()),
+      dialogs_(systemDialogs_.get()),
+      msgBox_(&mainSession.msgBox) {
+    setObjectName(QStringLiteral("frmReport"));
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Magic Squares Report - Kolvane Vellumar"));
+    setFont(reportFonts::windowFont());
+    resize(11880 / 15, 7740 / 15);
+
+    txtNOrder = new QLineEdit(QStringLiteral("3"), this);
+    txtNOrder->setObjectName(QStringLiteral("txtNOrder"));
+    txtNOrder->setToolTip(QStringLiteral("n-Order of magic squares"));
+    txtNOrder->setGeometry(twips(4800, 450, 615, 285));
+    txtNOrder->installEventFilter(this);
+
+    Label4 = new QLabel(QStringLiteral("n- Order"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setToolTip(QStringLiteral("n-Order of magic squares"));
+    Label4->setGeometry(twips(4800, 180, 615, 210));
+
+    cmdRun = button(this, "cmdRun", "Make &Report", "Run report", twips(5640, 360, 1335, 375));
+
+    rtfReport = new ReportBox(this);
+    rtfReport->setObjectName(QStringLiteral("rtfReport"));
+    rtfReport->setGeometry(twips(240, 960, 11415, 6555));
+
+    cmdPrint = button(this, "cmdPrint", "&Print", "Print report", twips(7200, 360, 1335, 375));
+    cmdSave = button(this, "cmdSave", "&Save", "Save report", twips(8760, 360, 1335, 375));
+    cmdClose = button(this, "cmdClose", "&Close", "Close", twips(10320, 360, 1335, 375));
+
+    setTabOrder(txtNOrder, cmdRun);
+    setTabOrder(cmdRun, rtfReport);
+    setTabOrder(rtfReport, cmdPrint);
+    setTabOrder(cmdPrint, cmdSave);
+    setTabOrder(cmdSave, cmdClose);
+
+    setProperty("helpContextId", kHelpContext);
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->setProperty("helpContextId", kHelpContext);
+
+    connect(cmdRun, &QPushButton::clicked, this, [this] { cmdRun_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    connect(static_cast<QGuiApplication*>(QCoreApplication::instance()),
+            &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* w) { focusWindowChanged(w); });
+
+    // Form_Load: the window opens maximized; the controls keep their places.
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmReport::~frmReport() = default;
+
+void frmReport::setClock(const ClockPort* clock) {
+    clock_ = clock ? clock : systemClock_.get();
+}
+void frmReport::setDialogs(ReportDialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : systemDialogs_.get();
+}
+void frmReport::setMessageBox(MessageBoxPort* box) {
+    msgBox_ = box ? box : &main_.msgBox;
+}
+
+void frmReport::showMessage(const std::string& text) {
+    strFormMsg_ = text;
+    msgBox_->show(strFormMsg_);
+}
+
+void frmReport::focusWindowChanged(QWindow* window) {
+    if (window == nullptr) return;  // another application has the focus now
+    const Qt::WindowType type = window->type();
+    if (type == Qt::Popup || type == Qt::ToolTip) return;  // menus and tips pass
+    const bool here = window == windowHandle();
+    if (here && !lastFocusHere_ && !lastFocusDialog_) Form_Activate();
+    lastFocusHere_ = here;
+    lastFocusDialog_ = !here && (window->modality() != Qt::NonModal ||
+                                 (windowHandle() && window->transientParent() == windowHandle()));
+}
+
+bool frmReport::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == txtNOrder && e->type() == QEvent::FocusIn) {
+        txtNOrder_GotFocus();
+        // A click that gave the focus would put the caret where it landed once
+        // it is handled; select again after it.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, txtNOrder, [this] { txtNOrder_GotFocus(); });
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmReport::closeEvent(QCloseEvent* e) {
+    // Closing unloads the window: the next opening starts with an empty box.
+    discardReport();
+    e->accept();
+}
+
+void frmReport::discardReport() {
+    document_.clear();
+    rtfReport->clearReport();
+}
+
+void frmReport::Form_Activate() {
+    main_.pointer.set(pointer::Default);
+    const std::string order = std::to_string(main_.st.intNOrder);
+    txtNOrder->setText(QString::fromStdString(order));
+    try {
+        intNOrderRel = num::readInt16(order);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::NoCurrentRecord) showMessage(errorReportText(e));
+    }
+}
+
+void frmReport::txtNOrder_GotFocus() {
+    txtNOrder->setSelection(0, static_cast<int>(txtNOrder->text().size()));
+}
+
+void frmReport::FillRtfBox() {
+    reportBuilder::Context c(*msgBox_, main_.pointer, *clock_);
+    c.dbFile = main_.dbFile;
+    c.intNOrderRel = intNOrderRel;
+    c.intNOrderDb = intNOrderDb;
+    std::optional<std::string> doc = reportBuilder::buildReport(c);
+    intNOrderDb = c.intNOrderDb;
+    if (!c.strMsg.empty()) strFormMsg_ = c.strMsg;
+    if (!doc) return;
+    document_ = std::move(*doc);
+    rtfReport->showRtf(document_);
+}
+
+void frmReport::cmdRun_Click() {
+    const std::string text = txtNOrder->text().toStdString();
+    const std::optional<std::int16_t> order = reportOrder::parse(text);
+    if (!order) {
+        showMessage(reportOrder::invalidMessage(text));
+        return;
+    }
+    intNOrderRel = *order;
+    FillRtfBox();
+}
+
+void frmReport::cmdPrint_Click() {
+    const bool hasSelection = rtfReport->textCursor().hasSelection();
+    try {
+        QPrinter printer(QPrinter::HighResolution);
+        if (dialogs_->setUpPrinter(this, printer, hasSelection)) {
+            checkPrinter(printer);
+            // The dialog proposes the selection when there is one; the user may
+            // still choose the whole document there.
+            rtfReport->printTo(printer,
+                               hasSelection && printer.printRange() == QPrinter::Selection);
+            if (printer.printerState() == QPrinter::Error)
+                throw RuntimeError(kPrinterError, "Printer error: the report could not be printed");
+        }
+    } catch (const RuntimeError& e) {
+        if (!quiet(e)) showMessage(errorReportText(e));
+    }
+    rtfReport->clearSelection();
+}
+
+void frmReport::cmdSave_Click() {
+    const QString proposed = QStringLiteral("Ord") + txtNOrder->text() + QStringLiteral(".rtf");
+    try {
+        const std::optional<QString> file =
+            dialogs_->saveFileName(this, proposed, QStringLiteral("RTF file (*.rtf)"));
+        if (!file) return;
+        reportFile::write(*file, document_.empty() ? std::string(savedForm::kEmptyDocument)
+                                                   : savedForm::withRowDefinitions(document_));
+    } catch (const RuntimeError& e) {
+        if (!quiet(e)) showMessage(errorReportText(e));
+    }
+}
+
+void frmReport::cmdClose_Click() {
+    close();
+}
