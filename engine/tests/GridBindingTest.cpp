@@ -185,6 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Grids, TestSquareJudges,
                                       {"2147483647", "2147483647", "0"},
                                       false,
                                       {"Error: 6 - Overflow"}},
+                             // Numbers of both signs are added one by one, too: here the first two
+                             // overflow although the whole row would fit.
+                             GridCase{"MixedSignsOverflowOnTheWay",
+                                      "2147483647 1 -1 / 0 0 0 / 0 0 0",
+                                      0,
+                                      {},
+                                      {"2147483647", "2147483647", "1", "-1", "-1"},
+                                      {"2147483647", "2147483646", "0", "0"},
+                                      false,
+                                      {"Error: 6 - Overflow"}},
                              // Numbers of both signs are added one by one, too.
                              GridCase{"MixedSigns",
                                       "-1 2 / 2 -1",
