@@ -15,25 +15,26 @@ QPixmap appIconPixmap(int size) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    p.setRenderHint(QPainter::Antialiasing);
 
     // A dark blue tile with a 3 x 3 board of cream cells, the centre in gold.
     const qreal s = size;
-    const qreal radius = s * 0.16;
+    const qreal radius = size <= 16 ? 2 : s * 0.16;
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), radius, radius);
+    tile.addRoundedRect(QRectF(0, 0, s, s), radius, radius);
     p.fillPath(tile, QColor(0x1f, 0x3a, 0x93));
 
-    const qreal margin = size <= 16 ? 2 : s * 0.11;
-    const qreal gap = size <= 16 ? 1 : s * 0.04;
-    const qreal cell = (s - 2 * margin - 2 * gap) / 3;
+    // Whole-pixel cells, centred, so the small sizes stay crisp and even.
+    const int gap = size <= 16 ? 1 : size / 24 + 1;
+    const int cell = (size - 2 * (size <= 16 ? 1 : size / 10) - 2 * gap) / 3;
+    const int margin = (size - 3 * cell - 2 * gap) / 2;
     QFont digits("DejaVu Sans");
     digits.setBold(true);
-    digits.setPixelSize(qMax(1, static_cast<int>(cell * 0.72)));
+    digits.setPixelSize(qMax(1, cell * 4 / 5));
     p.setFont(digits);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const QRectF box(margin + c * (cell + gap), margin + r * (cell + gap), cell, cell);
+            const QRect box(margin + c * (cell + gap), margin + r * (cell + gap), cell, cell);
             const bool centre = r == 1 && c == 1;
             p.fillRect(box, centre ? QColor(0xf2, 0xb1, 0x34) : QColor(0xfb, 0xf5, 0xe6));
             // Digits only where they can be read.

@@ -175,7 +175,9 @@ void HelpViewer::openFinder() {
     layout->addWidget(box);
 
     connect(filter, &QLineEdit::textChanged, dlg, [list, display](const QString& query) {
-        int first = -1;
+        // The first topic whose heading matches is the likeliest choice;
+        // else the first that mentions the words at all.
+        int first = -1, firstByTitle = -1;
         for (int i = 0; i < list->count(); ++i) {
             help::Topic t;
             t.title = list->item(i)->text().toStdString();
@@ -183,7 +185,10 @@ void HelpViewer::openFinder() {
             const bool hit = help::matches(t, query.toStdString());
             list->item(i)->setHidden(!hit);
             if (hit && first < 0) first = i;
+            if (hit && firstByTitle < 0 && help::titleMatches(t, query.toStdString()))
+                firstByTitle = i;
         }
+        if (firstByTitle >= 0) first = firstByTitle;
         list->setCurrentRow(first);
         display->setEnabled(first >= 0);
     });

@@ -211,7 +211,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
     const QRectF lattice(px(780), px(1800), px(3630), px(2130));
     const int cols = 5, rows = 3;
     const qreal cw = lattice.width() / cols, ch = lattice.height() / rows;
-    p.setPen(QPen(QColor(0xc9, 0xb2, 0x84, 120), 1));
+    p.setPen(QPen(QColor(0xc9, 0xb2, 0x84, 90), 1));
     for (int c = 0; c <= cols; ++c)
         p.drawLine(QPointF(lattice.left() + c * cw, lattice.top()),
                    QPointF(lattice.left() + c * cw, lattice.bottom()));
@@ -222,7 +222,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
     faint.setPixelSize(static_cast<int>(ch * 0.45));
     faint.setItalic(true);
     p.setFont(faint);
-    p.setPen(QColor(0xc9, 0xb2, 0x84, 110));
+    p.setPen(QColor(0xc9, 0xb2, 0x84, 85));
     // Rows of the order-5 square built by de la Loubere's method.
     static constexpr int kFive[3][5] = {{17, 24, 1, 8, 15}, {23, 5, 7, 14, 16}, {4, 6, 13, 20, 22}};
     for (int r = 0; r < rows; ++r)

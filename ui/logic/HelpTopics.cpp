@@ -137,12 +137,22 @@ std::string contextAnchor(std::int32_t contextId) {
     return "ctx" + std::to_string(contextId);
 }
 
-bool matches(const Topic& t, const std::string& query) {
-    const std::string hay = lower(t.title + " " + t.text);
+namespace {
+bool allWordsIn(const std::string& text, const std::string& query) {
+    const std::string hay = lower(text);
     std::istringstream words(lower(query));
     for (std::string w; words >> w;)
         if (hay.find(w) == std::string::npos) return false;
     return true;
+}
+}  // namespace
+
+bool matches(const Topic& t, const std::string& query) {
+    return allWordsIn(t.title + " " + t.text, query);
+}
+
+bool titleMatches(const Topic& t, const std::string& query) {
+    return allWordsIn(t.title, query);
 }
 
 }  // namespace help

@@ -35,5 +35,7 @@ std::string plainText(const std::string& html);
 // Whether a topic matches a search: every word of the query found in its title
 // or text, ignoring case. An empty query matches all.
 bool matches(const Topic& t, const std::string& query);
+// The same test on the title alone: such topics are the likelier choice.
+bool titleMatches(const Topic& t, const std::string& query);
 
 }  // namespace help

@@ -1,1 +1,125 @@
-// being written
+// The About box as a user meets it: its texts, the keys that close it, the
+// links (caught by a URL handler), the pointer and the fit of its labels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "ContextHelp.h"
+#include "RecordingPorts.h"
+#include "frmAbout.h"
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> urls;
+  public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+  protected:
+    UrlCatcher catcher;
+    void SetUp() override {
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("mailto");
+    }
+};
+
+TEST_F(AboutBoxTest, ShowsCaptionVersionTitleAndHelpNumber) {
+    frmAbout box;
+    EXPECT_EQ(box.windowTitle(), "About Kolvane Vellumar");
+    EXPECT_EQ(box.lblVersion->text(), "Version 1.1.0");
+    EXPECT_EQ(box.lblTitle->text(), "Kolvane Vellumar");
+    EXPECT_TRUE(box.lblTitle->font().bold() && box.lblTitle->font().italic());
+    EXPECT_EQ(box.cmdOK->text(), "OK");
+    EXPECT_EQ(box.cmdOK->toolTip(), "Close");
+    EXPECT_FALSE(box.Image1->toolTip().isEmpty());
+    EXPECT_FALSE(box.picIcon->pixmap().isNull());
+    EXPECT_EQ(helpContextOf(&box), 600);
+    EXPECT_EQ(helpContextOf(box.cmdOK), 600);
+    EXPECT_FALSE(box.isModal());
+    EXPECT_EQ(box.size(), QSize(346, 445));
+}
+
+TEST_F(AboutBoxTest, EnterAndEscClose) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        frmAbout box;
+        box.show();
+        ASSERT_TRUE(box.isVisible());
+        QTest::keyClick(&box, key);
+        EXPECT_FALSE(box.isVisible()) << key;
+    }
+}
+
+TEST_F(AboutBoxTest, ClickingALinkOpensItAndLeavesTheBoxOpen) {
+    frmAbout box;
+    box.show();
+    QTest::mouseClick(box.lblSaSite, Qt::LeftButton);
+    QTest::mouseClick(box.lblSaMail, Qt::LeftButton);
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls[0], QUrl(frmAbout::kSiteUrl));
+    EXPECT_EQ(catcher.urls[1], QUrl(QString("mailto:") + frmAbout::kSupportMail));
+    EXPECT_EQ(box.lblSaSite->text(), frmAbout::kSiteUrl);
+    EXPECT_EQ(box.lblSaMail->text(), frmAbout::kSupportMail);
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(AboutBoxTest, AFailedLaunchIsIgnored) {
+    QDesktopServices::unsetUrlHandler("https");  // offscreen: nothing can open it
+    frmAbout box;
+    box.show();
+    box.lblSaSite_Click();
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(AboutBoxTest, ActivationPutsTheBusyPointerBack) {
+    // Without a port: every busy pointer the menu command left is undone.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        frmAbout box;
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    // With the main window's pointer port: it is told to show the default.
+    RecordingPointer pointer;
+    pointer.value = pointer::Hourglass;
+    frmAbout box(nullptr, &pointer);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(pointer.value, pointer::Default);
+}
+
+TEST_F(AboutBoxTest, EveryLabelFitsInsideTheBoxWithoutOverlap) {
+    frmAbout box;
+    box.show();
+    const QList<QWidget*> parts = {box.cmdOK,  box.picIcon,   box.lblTitle,  box.lblVersion,
+                                   box.Image1, box.lblSaSite, box.lblSaMail, box.lblDisclaimer};
+    for (QWidget* w : parts)
+        EXPECT_TRUE(box.rect().contains(w->geometry())) << w->objectName().toStdString();
+    for (int a = 0; a < parts.size(); ++a)
+        for (int b = a + 1; b < parts.size(); ++b)
+            EXPECT_FALSE(parts[a]->geometry().intersects(parts[b]->geometry()))
+                << parts[a]->objectName().toStdString() << " / "
+                << parts[b]->objectName().toStdString();
+    // The disclaimer's two lines are not cut off.
+    EXPECT_LE(box.lblDisclaimer->heightForWidth(box.lblDisclaimer->width()),
+              box.lblDisclaimer->height());
+}
+
+}  // namespace
+
+#include "AboutBoxTest.moc"
