@@ -10,10 +10,13 @@ bench=$build/bench/engine_bench
 command -v octave >/dev/null || { echo "octave is missing (apt-get install -y octave)" >&2; exit 1; }
 
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=console | tee "$out"
-octave_out=$(octave --no-gui --norc --quiet --eval "run('$here/octave_magic.m')")
+# Octave 7 prints a harmless complaint about its exit; anything else is shown.
+octave_out=$(octave --no-gui --norc --quiet "$here/octave_magic.m" 2>"$err")
+grep -v 'while preparing to exit' "$err" >&2 || true
 echo "$octave_out"
 
 echo
