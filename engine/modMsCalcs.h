@@ -21,6 +21,8 @@ std::int32_t CalcMagicConstant(Session& s, std::int16_t n, std::int16_t a, std::
 bool BuildLoubere(Session& s, std::int16_t n, std::int16_t a, std::int16_t d);
 // Fills lngTmpSq with an m x m block starting at start, difference intArithDiff.
 bool BuildLoubereBlock(Session& s, std::int16_t m, std::int32_t start);
+// For the orders divisible by 4 (any even order is built the same way); an
+// odd order is refused with error 5.
 bool BuildDeLaHire(Session& s, std::int16_t n);
 bool BuildStrachey(Session& s, std::int16_t n, std::int16_t a);
 
