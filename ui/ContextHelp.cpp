@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,6 +14,8 @@ std::optional<int> helpContextOf(const QWidget* w) {
         bool ok = false;
         const int number = id.toInt(&ok);
         if (id.isValid() && ok) return number;
+        // The menu bar and the menus opened from it (their parent) share one topic.
+        if (qobject_cast<const QMenuBar*>(w) != nullptr) return ContextIDs::HelpMenu;
     }
     return std::nullopt;
 }

@@ -4,7 +4,8 @@
 // parents to the first that carries the dynamic property "helpContextId"
 // (int) and opens that topic through ContextIDs::ShowHelpContext. Windows set
 // the property on themselves and on the controls and frames that have a number
-// of their own; a menu sets it on its QMenuBar and each QMenu.
+// of their own. A menu bar and the menus opened from it take the menu topic
+// (210) unless they carry a number themselves.
 #include <QObject>
 #include <optional>
 
@@ -12,7 +13,8 @@ class QWidget;
 
 inline constexpr const char* kHelpContextProperty = "helpContextId";
 
-// The context number for a widget: its own, else its nearest ancestor's.
+// The context number for a widget: its own, else its nearest ancestor's
+// (a menu bar counting as 210).
 std::optional<int> helpContextOf(const QWidget* w);
 
 class ContextHelp : public QObject {

@@ -71,7 +71,8 @@ bool HelpViewer::load(const std::string& helpFile) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         notice_("The help file " + (path.isEmpty() ? QString("vlr.hlp") : path) +
-                " cannot be opened. Help is not available; the program goes on.");
+                " cannot be opened, so help is not available. The help file belongs in "
+                "the program's folder.");
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -82,6 +85,15 @@ TEST_F(ContextHelpTest, OtherKeysAndAWidgetWithoutAnyNumberAreLeftAlone) {
     QWidget loose;
     pressF1(&loose);
     EXPECT_TRUE(recorder.topics.empty());
+}
+
+TEST_F(ContextHelpTest, AMenuOfTheMenuBarOpensTheMenuTopic) {
+    QMainWindow main;
+    main.setProperty(kHelpContextProperty, 10);
+    QMenu* file = main.menuBar()->addMenu("&File");
+    pressF1(file);
+    pressF1(main.menuBar());
+    EXPECT_EQ(recorder.topics, (std::vector<std::int32_t>{210, 210}));
 }
 
 TEST(HelpContextOf, ReadsTheNearestProperty) {
