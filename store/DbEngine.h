@@ -171,6 +171,7 @@ class Recordset {
     friend class Database;
     struct Impl;
     explicit Recordset(std::unique_ptr<Impl> impl);
+    Impl& live() const;  // 3112 when closed
     std::unique_ptr<Impl> impl_;
 };
 

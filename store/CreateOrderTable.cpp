@@ -1,0 +1,43 @@
+#include "CurrentSquare.h"
+#include "DbEngine.h"
+#include "OrderTable.h"
+#include "Trap.h"
+#include "modDbManip.h"
+
+namespace modDbManip {
+
+// Builds the whole definition in memory and appends it in one step, the only
+// one that writes. The usual outcome on every save after an order's first is
+// 3010 (the table exists): then the table's columns are compared with the
+// layout, since a hand-made or damaged table would make every later step
+// fail. Any failure is reported once and ends the procedure.
+bool CreateOrderTable(Session& s) {
+    s.pointer.set(pointer::Hourglass);
+    std::int16_t n = 0;
+    dao::Database db;
+    dao::TableDef def;
+    const bool built = trap(s, MsgText::Module, true, [&] {
+        n = currentOrder(s.st);
+        db = dao::OpenDatabase(s.dbFile);
+        orderTable::checkOrderFits(db, n);
+        def = orderTable::definition(db, n);
+    });
+    if (!built) return false;
+    try {
+        db.appendTableDef(def);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::TableExists) {
+            reportError(s, MsgText::Module, e);
+            s.pointer.set(pointer::Default);
+            return false;
+        }
+        const bool usable = trap(s, MsgText::Module, true, [&] { orderTable::checkLayout(db, n); });
+        s.pointer.set(pointer::Default);
+        return usable;
+    }
+    db.Close();
+    s.pointer.set(pointer::Default);
+    return true;
+}
+
+}  // namespace modDbManip

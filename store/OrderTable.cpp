@@ -1,0 +1,71 @@
+#include "OrderTable.h"
+
+#include <sqlite3.h>
+
+namespace orderTable {
+
+std::string tableName(std::int32_t n) {
+    return "Ord" + std::to_string(n);
+}
+
+std::string cellName(std::int32_t i, std::int32_t j) {
+    return "r" + std::to_string(i) + "c" + std::to_string(j);
+}
+
+dao::TableDef definition(const dao::Database& db, std::int16_t n) {
+    dao::TableDef def = db.CreateTableDef(tableName(n));
+    dao::Field order = def.CreateField("nOrd", dao::dbInteger);
+    order.Required = true;
+    def.Fields.push_back(order);
+    dao::Index index = def.CreateIndex("nOrd");
+    index.Fields.push_back(def.CreateField("nOrd"));
+    def.Indexes.push_back(index);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        for (std::int32_t j = 1; j <= n; ++j) {
+            dao::Field cell = def.CreateField(cellName(i, j), dao::dbLong);
+            cell.Required = true;
+            def.Fields.push_back(cell);
+        }
+    }
+    return def;
+}
+
+std::int16_t largestOrder(std::int32_t maxColumns) {
+    std::int32_t n = 0;
+    while (n < 32767 && static_cast<std::int64_t>(n + 1) * (n + 1) + 1 <= maxColumns) ++n;
+    return static_cast<std::int16_t>(n);
+}
+
+void checkOrderFits(const dao::Database& db, std::int16_t n) {
+    const std::int32_t limit = db.maxColumns();
+    const std::int16_t largest = largestOrder(limit);
+    if (n <= largest) return;
+    throw RuntimeError(dberr::OrderTooLarge,
+                       "A square of order " + std::to_string(n) +
+                           " cannot be stored: its table would need " +
+                           std::to_string(static_cast<std::int64_t>(n) * n + 1) +
+                           " columns and the database allows " + std::to_string(limit) +
+                           ". The largest order the store can keep is " + std::to_string(largest));
+}
+
+void checkLayout(dao::Database& db, std::int16_t n) {
+    const std::string name = tableName(n);
+    const dao::TableDef found = db.tableDef(name);
+    const dao::TableDef wanted = definition(db, n);
+    bool same = found.Fields.size() == wanted.Fields.size();
+    for (std::size_t k = 0; same && k < wanted.Fields.size(); ++k) {
+        const dao::Field& f = found.Fields[k];
+        const dao::Field& w = wanted.Fields[k];
+        same = sqlite3_stricmp(f.Name.c_str(), w.Name.c_str()) == 0 && f.Type == w.Type &&
+               f.Required == w.Required;
+    }
+    if (same) return;
+    throw RuntimeError(dberr::TableLayout,
+                       "The table \"" + name + "\" in \"" + db.path() +
+                           "\" does not have the columns of the store (nOrd SMALLINT, then " +
+                           cellName(1, 1) + " to " + cellName(n, n) +
+                           " INTEGER, all NOT NULL); it was not made by this program or is "
+                           "damaged");
+}
+
+}  // namespace orderTable

@@ -1,0 +1,31 @@
+#pragma once
+// The layout of the store's tables: one table "Ord" & n per order n, with the
+// column "nOrd" (16-bit, the order) and then "r" & i & "c" & j (32-bit) row by
+// row, all required, and the index "nOrd". For n = 3:
+//   nOrd, r1c1, r1c2, r1c3, r2c1, r2c2, r2c3, r3c1, r3c2, r3c3
+#include <cstdint>
+#include <string>
+
+#include "DbEngine.h"
+
+namespace orderTable {
+
+std::string tableName(std::int32_t n);                 // "Ord3"
+std::string cellName(std::int32_t i, std::int32_t j);  // "r2c3"
+
+// The table definition of order n, not yet appended.
+dao::TableDef definition(const dao::Database& db, std::int16_t n);
+
+// The largest order whose table (n * n + 1 columns) fits in `maxColumns`:
+// 44 for SQLite's 2000.
+std::int16_t largestOrder(std::int32_t maxColumns);
+
+// Error 3106, naming the largest order, when order n cannot have a table in db.
+void checkOrderFits(const dao::Database& db, std::int16_t n);
+
+// Error 3105 when the existing table of order n does not have exactly the
+// layout above (its columns' names, order, widths and NOT NULL); the index
+// is not required.
+void checkLayout(dao::Database& db, std::int16_t n);
+
+}  // namespace orderTable

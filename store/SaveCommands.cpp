@@ -1,0 +1,40 @@
+#include "UiPorts.h"
+#include "modDbManip.h"
+
+namespace frmMainHandlers {
+namespace {
+
+// Both Save commands: make sure the table exists, look for the square, add it
+// if it is new. The first failure has been reported by the procedure that met
+// it and ends the command. The menu command also shows the hourglass around
+// the whole sequence.
+void saveSquare(Session& s, bool menu) {
+    if (menu) s.pointer.set(pointer::Hourglass);
+    auto done = [&] {
+        if (menu) s.pointer.set(pointer::Default);
+    };
+    if (!modDbManip::CreateOrderTable(s)) return done();
+    bool failed = false;
+    const bool registered = modDbManip::IsSquareRegistered(s, &failed);
+    if (failed) return done();
+    if (registered) {
+        done();
+        s.strFormMsg = "This magic square is already registered!\r\nIt will not be added again.";
+        s.msgBox.show(s.strFormMsg);
+        return;
+    }
+    modDbManip::SaveSquareRecord(s);
+    done();
+}
+
+}  // namespace
+
+void cmdSaveSq_Click(Session& s) {
+    saveSquare(s, false);
+}
+
+void mnuSalvar_Click(Session& s) {
+    saveSquare(s, true);
+}
+
+}  // namespace frmMainHandlers

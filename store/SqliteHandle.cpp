@@ -1,0 +1,100 @@
+#include "SqliteHandle.h"
+
+#include "DbErrors.h"
+
+namespace dao {
+
+std::string fileInText(const std::string& path) {
+    return "The database file \"" + path + "\"";
+}
+
+RuntimeError sqliteError(const Connection& c, int rc) {
+    const std::string file = fileInText(c.path);
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return RuntimeError(dberr::Busy, file +
+                                                 " is busy: another program is using it. "
+                                                 "Try again in a moment");
+        case SQLITE_READONLY:
+            return RuntimeError(dberr::ReadOnly, file + " cannot be written (it is read-only)");
+        case SQLITE_NOTADB:
+            return RuntimeError(dberr::NotADatabase,
+                                "The file \"" + c.path + "\" is not a database");
+        case SQLITE_CORRUPT:
+            return RuntimeError(dberr::Damaged, file + " is damaged");
+        case SQLITE_CONSTRAINT:
+            if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+                return RuntimeError(err::IndexForbidsValue);
+            break;
+        default:
+            break;
+    }
+    const char* message = c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
+    return RuntimeError(dberr::SqliteBase + (rc & 0xff), message);
+}
+
+std::string sqlName(const std::string& name) {
+    bool plain = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
+    for (char ch : name) {
+        const bool word = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
+                          (ch >= '0' && ch <= '9') || ch == '_';
+        if (!word) plain = false;
+    }
+    if (plain && !sqlite3_keyword_check(name.data(), static_cast<int>(name.size()))) return name;
+    std::string quoted = "\"";
+    for (char ch : name) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+Statement::Statement(Connection& c, const std::string& sql) : c_(&c) {
+    const int rc =
+        sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        throw sqliteError(c, rc);
+    }
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(st_);
+        c_ = o.c_;
+        st_ = o.st_;
+        o.st_ = nullptr;
+    }
+    return *this;
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // The error must be read before the reset, which may clear the message.
+    RuntimeError e = sqliteError(*c_, rc);
+    sqlite3_reset(st_);
+    throw e;
+}
+
+void exec(Connection& c, const char* sql) {
+    const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw sqliteError(c, rc);
+}
+
+WriteTransaction::~WriteTransaction() {
+    // SQLite may have rolled back already (a full disk, an I/O error); then
+    // this finds no transaction, which is harmless.
+    if (!done_ && !sqlite3_get_autocommit(c_.db))
+        sqlite3_exec(c_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteTransaction::commit() {
+    exec(c_, "COMMIT");
+    done_ = true;
+}
+
+}  // namespace dao
