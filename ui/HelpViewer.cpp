@@ -132,7 +132,10 @@ void HelpViewer::quit(const std::string&) {
 
 void HelpViewer::onLink(const QUrl& url) {
     if (url.scheme().isEmpty() && url.path().isEmpty() && !url.fragment().isEmpty()) {
-        showTopic(url.fragment());
+        // A topic, or a section inside one.
+        const help::Topic* t = help::topicHolding(topicsList_, url.fragment().toStdString());
+        if (t != nullptr && showTopic(qs(t->name)) && t->name != url.fragment().toStdString())
+            text_->scrollToAnchor(url.fragment());
         return;
     }
     QDesktopServices::openUrl(url);  // a failed launch is of no consequence here

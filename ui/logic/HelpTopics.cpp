@@ -133,6 +133,15 @@ HelpDocument parseHelp(const std::string& html) {
     return doc;
 }
 
+const Topic* topicHolding(const std::vector<Topic>& topics, const std::string& anchor) {
+    for (const auto& t : topics)
+        if (t.name == anchor) return &t;
+    const std::string marker = "<a name=\"" + lower(anchor) + "\"";
+    for (const auto& t : topics)
+        if (lower(t.html).find(marker) != std::string::npos) return &t;
+    return nullptr;
+}
+
 std::string contextAnchor(std::int32_t contextId) {
     return "ctx" + std::to_string(contextId);
 }

@@ -28,6 +28,10 @@ HelpDocument parseHelp(const std::string& html);
 // The anchor name of a context number: "ctx" followed by the number.
 std::string contextAnchor(std::int32_t contextId);
 
+// The topic an anchor leads to: the topic of that name, else the topic that
+// holds an <a name="..."> of it further down; nullptr when there is none.
+const Topic* topicHolding(const std::vector<Topic>& topics, const std::string& anchor);
+
 // Plain text of an HTML piece: tags dropped, the common entities decoded,
 // runs of white space made one space.
 std::string plainText(const std::string& html);

@@ -76,17 +76,25 @@ TEST(ShippedHelpFile, HasATopicForEveryContextNumber) {
     for (const auto& t : doc.topics) EXPECT_TRUE(names.insert(t.name).second) << t.name;
 }
 
-TEST(ShippedHelpFile, EveryLinkInsideTheFileLeadsToAnAnchor) {
+TEST(ShippedHelpFile, EveryLinkInsideTheFileLeadsToATopic) {
     const std::string html = shippedHelp();
-    std::set<std::string> anchors;
-    const std::regex anchor("<a name=\"([^\"]+)\"");
-    for (std::sregex_iterator it(html.begin(), html.end(), anchor), end; it != end; ++it)
-        anchors.insert((*it)[1]);
+    const auto doc = help::parseHelp(html);
     const std::regex link("href=\"#([^\"]+)\"");
     int links = 0;
     for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it, ++links)
-        EXPECT_TRUE(anchors.count((*it)[1])) << "dangling link #" << (*it)[1];
+        EXPECT_NE(help::topicHolding(doc.topics, (*it)[1]), nullptr)
+            << "dangling link #" << (*it)[1];
     EXPECT_GT(links, 0);
+}
+
+TEST(HelpTopics, ASectionAnchorLeadsToTheTopicHoldingIt) {
+    const auto doc = help::parseHelp(
+        "<a name=\"ctx240\"></a><h2>Methods</h2><p>x</p><a name=\"reports\"></a><h3>Reports</h3>"
+        "<a name=\"ctx250\"></a><h2>Transforms</h2>");
+    ASSERT_EQ(doc.topics.size(), 2u);
+    EXPECT_EQ(help::topicHolding(doc.topics, "reports")->name, "ctx240");
+    EXPECT_EQ(help::topicHolding(doc.topics, "ctx250")->name, "ctx250");
+    EXPECT_EQ(help::topicHolding(doc.topics, "nowhere"), nullptr);
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(HelpViewerTest, LinksMoveBetweenTopicsAndBackReturns) {
     ASSERT_NE(back, nullptr);
     back->click();
     EXPECT_EQ(viewer.currentTopic(), "contents");
+    // A section inside a topic opens that topic.
+    emit text->anchorClicked(QUrl("#reports"));
+    EXPECT_EQ(viewer.currentTopic(), "ctx240");
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheViewerAndItsDialog) {
