@@ -1,9 +1,150 @@
-// placeholder: being written
+// `kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]`: the report
+// window's "Make &Report" and "&Save" without the window. The report goes to
+// FILE (written whole or not at all) or to standard output, in the form
+// "&Save" writes; --raw gives the document exactly as built instead. Every
+// message box goes to standard error.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "AppPath.h"
+#include "ClockPort.h"
 #include "Commands.h"
+#include "ReportBuilder.h"
+#include "ReportOrder.h"
+#include "SavedForm.h"
+#include "headless/RecordingPorts.h"
 
-int runReportCommand(int, char**) {
-    std::fputs("kolvane-cli: report is not available yet\n", stderr);
-    return exitcode::Usage;
+namespace {
+
+struct Options {
+    std::int16_t order = 0;
+    std::string db;
+    std::string output;
+    bool raw = false;
+};
+
+struct UsageError {
+    std::string text;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    bool haveOrder = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError{a + " needs a value"};
+            return argv[++i];
+        };
+        if (a == "--db") {
+            o.db = value();
+        } else if (a == "-o") {
+            o.output = value();
+        } else if (a == "--raw") {
+            o.raw = true;
+        } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            throw UsageError{"report: unknown option " + a};
+        } else if (haveOrder) {
+            throw UsageError{"report takes one ORDER, not also " + a};
+        } else {
+            const auto order = reportOrder::parse(a);
+            if (!order) throw UsageError{"report: " + reportOrder::invalidMessage(a)};
+            o.order = *order;
+            haveOrder = true;
+        }
+    }
+    if (!haveOrder) throw UsageError{"report needs an ORDER"};
+    return o;
+}
+
+// A message box as a block of lines on standard error.
+void printMessage(const std::string& text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines += text[i];
+    }
+    while (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    std::fprintf(stderr, "%s\n", lines.c_str());
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes to a temporary file beside the target and renames it over the
+// target, so the file is the whole report or stays as it was.
+bool writeFileAtomically(const std::string& path, const std::string& text) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        std::fprintf(stderr, "kolvane-cli: cannot write %s: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, text);
+    int savedErrno = errno;
+    if (ok && ::fsync(fd) != 0) ok = false, savedErrno = errno;
+    if (::close(fd) != 0 && ok) ok = false, savedErrno = errno;
+    // mkstemp makes the file private; a report is an ordinary document.
+    if (ok) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(temp.c_str(), 0666 & ~mask);
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        std::fprintf(stderr, "kolvane-cli: cannot write %s: %s\n", path.c_str(),
+                     std::strerror(savedErrno));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int runReportCommand(int argc, char** argv) {
+    Options o;
+    try {
+        o = parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n",
+                     e.text.c_str());
+        return exitcode::Usage;
+    }
+
+    RecordingMessageBox msgBox;
+    msgBox.onShow = printMessage;
+    RecordingPointer pointer;
+    SystemClock clock;
+    reportBuilder::Context c(msgBox, pointer, clock);
+    c.dbFile = o.db.empty() ? applicationFolder() + "/kx.mdb" : o.db;
+    c.intNOrderRel = o.order;
+
+    const std::optional<std::string> doc = reportBuilder::buildReport(c);
+    if (!doc) return exitcode::Message;
+    const std::string out = o.raw ? *doc : savedForm::withRowDefinitions(*doc);
+    if (o.output.empty()) {
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "kolvane-cli: cannot write the report: %s\n",
+                         std::strerror(errno));
+            return exitcode::Message;
+        }
+    } else if (!writeFileAtomically(o.output, out)) {
+        return exitcode::Message;
+    }
+    return msgBox.shown.empty() ? exitcode::Ok : exitcode::Message;
 }

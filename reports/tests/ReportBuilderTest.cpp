@@ -1,0 +1,125 @@
+// The report builder over a database file: the documents of the fixed store,
+// compared whole, and the messages that leave the report box as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GoldenReports.h"
+#include "ReportBuilder.h"
+#include "TestStore.h"
+#include "headless/RecordingPorts.h"
+
+namespace {
+
+class ReportBuilderTest : public ::testing::Test {
+  protected:
+    TestStore store{"builder"};
+    RecordingMessageBox msgBox;
+    RecordingPointer pointer;
+    FixedClock clock{"05/06/2024", "14:03:07"};
+
+    std::optional<std::string> build(std::int16_t order) {
+        reportBuilder::Context c(msgBox, pointer, clock);
+        c.dbFile = store.path();
+        c.intNOrderRel = order;
+        std::optional<std::string> doc = reportBuilder::buildReport(c);
+        lastOrderDb = c.intNOrderDb;
+        lastMsg = c.strMsg;
+        return doc;
+    }
+
+    std::int16_t lastOrderDb = 0;
+    std::string lastMsg;
+};
+
+struct Golden {
+    std::int16_t order;
+    const std::string* expected;
+};
+
+class GoldenReport : public ReportBuilderTest, public ::testing::WithParamInterface<Golden> {};
+
+TEST_P(GoldenReport, DocumentOfTheFixedStore) {
+    addFixture(store);
+    const std::optional<std::string> doc = build(GetParam().order);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(*doc, *GetParam().expected);
+    EXPECT_TRUE(msgBox.shown.empty());
+    EXPECT_EQ(lastOrderDb, GetParam().order);
+    EXPECT_EQ(pointer.value, pointer::Default);
+    EXPECT_GE(pointer.changes, 2);  // busy while it worked
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedStore, GoldenReport,
+                         ::testing::Values(Golden{3, &kReport3}, Golden{4, &kReport4},
+                                           Golden{7, &kReport7}, Golden{9, &kReport9}),
+                         [](const auto& info) {
+                             return "Order" + std::to_string(info.param.order);
+                         });
+
+TEST_F(ReportBuilderTest, MissingTableShowsTheFourLines) {
+    addFixture(store);
+    EXPECT_FALSE(build(5).has_value());
+    ASSERT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_EQ(msgBox.shown[0],
+              "Error: 3011\r\nNo table exists for n-Order 5!\r\n"
+              "You will need to save a magic square to create it,\r\nthen try again.\r\n");
+    EXPECT_EQ(lastMsg, msgBox.shown[0]);
+    EXPECT_EQ(pointer.value, pointer::Default);
+}
+
+TEST_F(ReportBuilderTest, EmptyTableShowsTheNoSquaresMessage) {
+    store.addTable(6, {});
+    EXPECT_FALSE(build(6).has_value());
+    ASSERT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_EQ(msgBox.shown[0], "There are no magic squares recorded for order 6");
+    EXPECT_EQ(pointer.value, pointer::Default);
+}
+
+TEST_F(ReportBuilderTest, MissingDatabaseIsOneMessageAndNoReport) {
+    const std::string path = store.path();
+    std::filesystem::remove(path);
+    EXPECT_FALSE(build(3).has_value());
+    ASSERT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_EQ(msgBox.shown[0].rfind("Error: 3100 - ", 0), 0u) << msgBox.shown[0];
+    EXPECT_FALSE(std::filesystem::exists(path));  // never created
+    EXPECT_EQ(pointer.value, pointer::Default);
+}
+
+// The constant is that of the numbers 1 to n², whatever the stored squares hold.
+TEST_F(ReportBuilderTest, ConstantComesFromTheOrderNotFromTheSquares) {
+    TestSquare fromTwo(5, std::vector<std::int32_t>(5, 2));
+    store.addTable(5, {fromTwo});
+    const std::optional<std::string> doc = build(5);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_NE(
+        doc->find("Magic Squares of Order 5 \\par Magic Constant:  65\\par\\par 1 Registered"),
+        std::string::npos);
+}
+
+// The layout and the title follow the order read from the table's first record.
+TEST_F(ReportBuilderTest, OrderOfTheRecordsDecidesTheLayout) {
+    TestSquare sq(4, std::vector<std::int32_t>(4, 7));
+    store.addTable(4, 3, {sq});  // a table Ord4 whose records say 3
+    const std::optional<std::string> doc = build(4);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(lastOrderDb, 3);
+    EXPECT_NE(doc->find("Magic Squares of Order 3 \\par Magic Constant:  15"), std::string::npos);
+    // Three cells a square, read from r1c1..r3c3.
+    EXPECT_NE(
+        doc->find("\\intbl 7\\cell \\intbl 7\\cell \\intbl 7\\cell \\intbl | \\cell \\intbl 0"),
+        std::string::npos);
+}
+
+// A table narrower than the order its records name: one message, not one a cell.
+TEST_F(ReportBuilderTest, TableTooNarrowForItsOrderIsOneMessage) {
+    TestSquare sq(3, std::vector<std::int32_t>(3, 1));
+    store.addTable(3, 40, {sq, sq});
+    const std::optional<std::string> doc = build(3);
+    ASSERT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_EQ(msgBox.shown[0].rfind("Error: 3107 - ", 0), 0u) << msgBox.shown[0];
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_NE(doc->find("2 Registered"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The report window offscreen: its controls, "Make &Report" filling the box,
+// the messages that leave it unchanged, "&Save" and "&Print" with the
+// dialogs' answers given by the test, activation taking the main window's order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "GoldenReports.h"
+#include "ReportBox.h"
+#include "ReportDialogs.h"
+#include "SavedForm.h"
+#include "TestStore.h"
+#include "frmReport.h"
+#include "headless/RecordingPorts.h"
+
+namespace {
+
+class ScriptedDialogs : public ReportDialogs {
+  public:
+    std::optional<QString> saveAnswer;  // empty: cancel
+    QString proposed, filter;
+    int saveAsked = 0;
+    bool printAnswer = false;
+    QString pdfFile;
+    bool sawSelection = false;
+    int printAsked = 0;
+
+    std::optional<QString> saveFileName(QWidget*, const QString& p, const QString& f) override {
+        ++saveAsked;
+        proposed = p;
+        filter = f;
+        return saveAnswer;
+    }
+    bool setUpPrinter(QWidget*, QPrinter& printer, bool hasSelection) override {
+        ++printAsked;
+        sawSelection = hasSelection;
+        if (!pdfFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfFile);
+            printer.setPrintRange(hasSelection ? QPrinter::Selection : QPrinter::AllPages);
+        }
+        return printAnswer;
+    }
+};
+
+class frmReportTest : public ::testing::Test {
+  protected:
+    frmReportTest() {
+        addFixture(store);
+        run.s.dbFile = store.path();
+        run.s.st.intNOrder = 4;
+        w.setClock(&clock);
+        w.setDialogs(&dialogs);
+        w.Form_Activate();
+    }
+
+    QString boxText() const { return w.rtfReport->toPlainText(); }
+    std::vector<std::string> messages() const { return run.msgBox.shown; }
+
+    TestStore store{"window"};
+    HeadlessRun run;
+    FixedClock clock{"05/06/2024", "14:03:07"};
+    ScriptedDialogs dialogs;
+    frmReport w{run.s};
+    QTemporaryDir dir;
+};
+
+TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
+    EXPECT_EQ(w.windowTitle(), "Magic Squares Report - Kolvane Vellumar");
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_EQ(w.property("helpContextId").toInt(), 240);
+    EXPECT_NEAR(w.font().pointSizeF(), 8.25, 0.01);
+    EXPECT_TRUE(QFontInfo(w.rtfReport->font()).fixedPitch());
+    EXPECT_EQ(w.rtfReport->font().pointSize(), 12);
+    EXPECT_TRUE(w.rtfReport->isReadOnly());
+
+    struct Control {
+        QWidget* widget;
+        const char* name;
+        QRect place;  // twips / 15
+        const char* tip;
+        const char* caption;
+    };
+    const Control controls[] = {
+        {w.txtNOrder, "txtNOrder", {320, 30, 41, 19}, "n-Order of magic squares", "4"},
+        {w.Label4, "Label4", {320, 12, 41, 14}, "n-Order of magic squares", "n- Order"},
+        {w.cmdRun, "cmdRun", {376, 24, 89, 25}, "Run report", "Make &Report"},
+        {w.rtfReport, "rtfReport", {16, 64, 761, 437}, "", nullptr},
+        {w.cmdPrint, "cmdPrint", {480, 24, 89, 25}, "Print report", "&Print"},
+        {w.cmdSave, "cmdSave", {584, 24, 89, 25}, "Save report", "&Save"},
+        {w.cmdClose, "cmdClose", {688, 24, 89, 25}, "Close", "&Close"},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.widget->objectName(), c.name);
+        EXPECT_EQ(c.widget->geometry(), c.place) << c.name;
+        EXPECT_EQ(c.widget->toolTip(), c.tip) << c.name;
+        EXPECT_EQ(c.widget->property("helpContextId").toInt(), 240) << c.name;
+    }
+    EXPECT_EQ(w.txtNOrder->text(), "4");
+    EXPECT_EQ(w.Label4->text(), "n- Order");
+    EXPECT_EQ(w.cmdRun->text(), "Make &Report");
+    EXPECT_EQ(w.cmdPrint->text(), "&Print");
+    EXPECT_EQ(w.cmdSave->text(), "&Save");
+    EXPECT_EQ(w.cmdClose->text(), "&Close");
+
+    // Tab order: the order field, Make Report, the box, Print, Save, Close.
+    QWidget* expected[] = {w.cmdRun, w.rtfReport, w.cmdPrint, w.cmdSave, w.cmdClose};
+    QWidget* at = w.txtNOrder;
+    for (QWidget* next : expected) {
+        at = at->nextInFocusChain();
+        while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
+        EXPECT_EQ(at, next) << next->objectName().toStdString();
+    }
+    EXPECT_TRUE(boxText().isEmpty());
+}
+
+TEST_F(frmReportTest, ActivationTakesTheMainOrderAndGotFocusSelectsIt) {
+    run.pointer.set(pointer::Hourglass);
+    run.s.st.intNOrder = 12;
+    w.Form_Activate();
+    EXPECT_EQ(w.txtNOrder->text(), "12");
+    EXPECT_EQ(w.intNOrderRel, 12);
+    EXPECT_EQ(run.pointer.value, pointer::Default);
+    w.txtNOrder->deselect();
+    w.txtNOrder_GotFocus();
+    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
+}
+
+TEST_F(frmReportTest, MakeReportFillsTheBox) {
+    w.cmdRun->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(w.reportDocument(), kReport4);
+    EXPECT_EQ(w.intNOrderRel, 4);
+    EXPECT_EQ(w.intNOrderDb, 4);
+    EXPECT_EQ(run.pointer.value, pointer::Default);
+
+    const QStringList lines = boxText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains("Magic Squares of Order 4 "));
+    EXPECT_TRUE(lines.contains("Magic Constant:  34"));
+    EXPECT_TRUE(lines.contains("4 Registered"));
+    EXPECT_TRUE(lines.contains("05/06/2024 - 14:03:07 "));
+    EXPECT_TRUE(lines.contains(
+        "\t111\t112\t113\t114\t|\t211\t212\t213\t214\t|\t-311\t-312\t-313\t-314\t|"));
+    EXPECT_TRUE(lines.contains("\t441\t442\t443\t444\t|\t0\t0\t0\t0\t|\t0\t0\t0\t0\t|"));
+
+    // Each row lies over right-aligned tab stops far enough apart for "-311".
+    QTextBlock block = w.rtfReport->document()->begin();
+    while (block.isValid() && !block.text().startsWith("\t111")) block = block.next();
+    ASSERT_TRUE(block.isValid());
+    const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 15);
+    const qreal digit = QFontMetricsF(block.charFormat().font()).horizontalAdvance('0');
+    for (int i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i].type, QTextOption::RightTab);
+        EXPECT_GE(tabs[i].position - (i ? tabs[i - 1].position : 0), digit * 5) << i;
+    }
+    EXPECT_NEAR(block.charFormat().fontPointSize(), 10, 0.01);
+}
+
+TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
+    w.cmdRun->click();
+    const QString before = boxText();
+    struct Case {
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"5",
+         "Error: 3011\r\nNo table exists for n-Order 5!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"4.5", "The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
+        {"abc", "The n-Order must be a whole number from 1 to 32767, not \"abc\"."},
+        {"0", "The n-Order must be a whole number from 1 to 32767, not \"0\"."},
+    };
+    for (const Case& c : cases) {
+        run.msgBox.shown.clear();
+        w.txtNOrder->setText(c.text);
+        w.cmdRun->click();
+        ASSERT_EQ(messages().size(), 1u) << c.text;
+        EXPECT_EQ(messages()[0], c.message);
+        EXPECT_EQ(boxText(), before) << c.text;
+        EXPECT_EQ(w.reportDocument(), kReport4) << c.text;
+    }
+    store.addTable(6, {});
+    run.msgBox.shown.clear();
+    w.txtNOrder->setText("6");
+    w.cmdRun->click();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"There are no magic squares recorded for order 6"});
+    EXPECT_EQ(boxText(), before);
+}
+
+std::string readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
+    w.cmdRun->click();
+    const QString file = dir.filePath("Ord4.rtf");
+    dialogs.saveAnswer = file;
+    w.txtNOrder->setText("4");
+    w.cmdSave->click();
+    EXPECT_EQ(dialogs.proposed, "Ord4.rtf");
+    EXPECT_EQ(dialogs.filter, "RTF file (*.rtf)");
+    EXPECT_TRUE(messages().empty());
+    const std::string saved = readAll(file);
+    EXPECT_EQ(saved, savedForm::withRowDefinitions(kReport4));
+    EXPECT_NE(saved.find("\\trowd\\cellx720\\cellx1440"), std::string::npos);  // "-311" + 2
+
+    // The name comes from the field as it is now, not from the report on show.
+    w.txtNOrder->setText("17");
+    dialogs.saveAnswer.reset();
+    w.cmdSave->click();
+    EXPECT_EQ(dialogs.proposed, "Ord17.rtf");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(readAll(file), saved);  // cancelled: nothing written
+}
+
+TEST_F(frmReportTest, SaveThatCannotWriteIsOneMessageAndKeepsTheOldFile) {
+    w.cmdRun->click();
+    dialogs.saveAnswer = dir.filePath("no-such-folder/Ord4.rtf");
+    w.cmdSave->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind("Error: 75 - Cannot write ", 0), 0u) << messages()[0];
+    EXPECT_FALSE(QFile::exists(*dialogs.saveAnswer));
+}
+
+TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {
+    w.cmdRun->click();
+    QTextCursor c = w.rtfReport->textCursor();
+    c.setPosition(0);
+    c.setPosition(40, QTextCursor::KeepAnchor);
+    w.rtfReport->setTextCursor(c);
+    dialogs.printAnswer = false;
+    w.cmdPrint->click();
+    EXPECT_EQ(dialogs.printAsked, 1);
+    EXPECT_TRUE(dialogs.sawSelection);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(w.rtfReport->textCursor().hasSelection());
+
+    dialogs.printAnswer = true;
+    dialogs.pdfFile = dir.filePath("report.pdf");
+    w.cmdPrint->click();
+    EXPECT_FALSE(dialogs.sawSelection);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_GT(QFile(dialogs.pdfFile).size(), 1000);
+
+    // A printer the dialog accepted but that cannot print: one message.
+    dialogs.pdfFile.clear();
+    w.cmdPrint->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind("Error: 482 - ", 0), 0u) << messages()[0];
+}
+
+TEST_F(frmReportTest, CloseDiscardsTheReport) {
+    w.show();
+    w.cmdRun->click();
+    ASSERT_FALSE(boxText().isEmpty());
+    w.cmdClose->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(boxText().isEmpty());
+    EXPECT_TRUE(w.reportDocument().empty());
+}
+
+// Coming from the main window resets the order field; coming back from a
+// dialog of the report window does not.
+TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
+    QWidget mainWindow;
+    mainWindow.resize(200, 100);
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+
+    run.s.st.intNOrder = 7;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.txtNOrder->text(), "7");
+
+    w.txtNOrder->setText("9");
+    QDialog dialog(&w);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.hide();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.txtNOrder->text(), "9");
+
+    run.s.st.intNOrder = 11;
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.txtNOrder->text(), "11");
+}
+
+}  // namespace
