@@ -1,0 +1,206 @@
+// Files the store cannot use: each Save shows one clear message, never the
+// success message, leaves the pointer at the default and the file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "DbEngine.h"
+#include "TempStore.h"
+#include "modDbManip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Messages = std::vector<std::string>;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a case leaves running while the save is tried (a lock held by another
+// connection), released afterwards.
+using Holder = std::unique_ptr<RawDb>;
+
+struct FailureCase {
+    const char* name;
+    std::int32_t number;
+    // Words the description must hold so the user knows what is wrong.
+    std::vector<std::string> mentions;
+    std::function<Holder(TempStore&, Session&)> setUp;
+};
+
+std::string caseName(const ::testing::TestParamInfo<FailureCase>& info) {
+    return info.param.name;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Holder damagedTable(TempStore& t, const std::string& create) {
+    RawDb(t.db()).exec(create);
+    return nullptr;
+}
+
+const FailureCase kCases[] = {
+    {"MissingFile",
+     dberr::FileMissing,
+     {"could not be found", "none.mdb"},
+     [](TempStore& t, Session& s) {
+         s.dbFile = t.folder() + "/none.mdb";
+         return Holder();
+     }},
+    {"NotADatabase",
+     dberr::NotADatabase,
+     {"not a database", "kx.mdb"},
+     [](TempStore& t, Session&) {
+         writeFile(t.db(), std::string(4096, 'x'));
+         return Holder();
+     }},
+    {"AFolder",
+     dberr::NotADatabase,
+     {"not a database"},
+     [](TempStore& t, Session& s) {
+         s.dbFile = t.folder();
+         return Holder();
+     }},
+    {"TooFewColumns",
+     dberr::TableLayout,
+     {"Ord3", "r1c1 to r3c3"},
+     [](TempStore& t, Session&) {
+         return damagedTable(t,
+                             "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL, r1c1 INTEGER NOT NULL)");
+     }},
+    {"ColumnsInAnotherOrder",
+     dberr::TableLayout,
+     {"Ord3"},
+     [](TempStore& t, Session&) {
+         std::string sql = "CREATE TABLE Ord3 (r1c1 INTEGER NOT NULL, nOrd SMALLINT NOT NULL";
+         for (const char* c : {"r1c2", "r1c3", "r2c1", "r2c2", "r2c3", "r3c1", "r3c2", "r3c3"})
+             sql += std::string(", ") + c + " INTEGER NOT NULL";
+         return damagedTable(t, sql + ")");
+     }},
+    {"CellsNotRequiredOrText",
+     dberr::TableLayout,
+     {"Ord3"},
+     [](TempStore& t, Session&) {
+         std::string sql = "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL";
+         for (const char* c : {"r1c1", "r1c2", "r1c3", "r2c1", "r2c2", "r2c3", "r3c1", "r3c2"})
+             sql += std::string(", ") + c + " INTEGER";
+         return damagedTable(t, sql + ", r3c3 TEXT NOT NULL)");
+     }},
+    {"LockedByAWriterCommitting",
+     dberr::Busy,
+     {"busy", "kx.mdb"},
+     [](TempStore& t, Session&) {
+         auto other = std::make_unique<RawDb>(t.db());
+         other->exec("BEGIN EXCLUSIVE");
+         return other;
+     }},
+    {"AnotherWriterInTheMiddle",
+     dberr::Busy,
+     {"busy"},
+     [](TempStore& t, Session&) {
+         auto other = std::make_unique<RawDb>(t.db());
+         other->exec("BEGIN IMMEDIATE");
+         other->exec("CREATE TABLE other (x)");
+         return other;
+     }},
+    {"OrderTooLargeForATable",
+     dberr::OrderTooLarge,
+     {"order 45", "largest order", "is 44"},
+     [](TempStore&, Session& s) {
+         setCounting(s.st, 45);
+         return Holder();
+     }},
+};
+
+class SaveFailure : public ::testing::TestWithParam<FailureCase> {
+  protected:
+    void SetUp() override { dao::setBusyTimeout(std::chrono::milliseconds(100)); }
+    void TearDown() override { dao::setBusyTimeout(std::chrono::milliseconds(5000)); }
+};
+
+TEST_P(SaveFailure, OneClearMessageAndNothingWritten) {
+    const FailureCase& c = GetParam();
+    using Command = void (*)(Session&);
+    for (Command command : {&frmMainHandlers::cmdSaveSq_Click, &frmMainHandlers::mnuSalvar_Click}) {
+        TempStore store;
+        HeadlessRun run;
+        run.s.dbFile = store.db();
+        setCounting(run.s.st, 3);
+        Holder holder = c.setUp(store, run.s);
+        const bool hadFile = fs::exists(run.s.dbFile);
+        const std::string before = fs::is_regular_file(run.s.dbFile) ? fileBytes(run.s.dbFile) : "";
+
+        command(run.s);
+
+        const Messages& shown = run.msgBox.shown;
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        const std::string prefix = "Error: " + std::to_string(c.number) + " - ";
+        EXPECT_EQ(shown[0].rfind(prefix, 0), 0u) << shown[0];
+        for (const std::string& word : c.mentions)
+            EXPECT_NE(shown[0].find(word), std::string::npos) << shown[0] << " lacks " << word;
+        EXPECT_EQ(run.s.st.strMsg, shown[0]);
+        EXPECT_EQ(run.pointer.value, pointer::Default);
+
+        holder.reset();
+        EXPECT_EQ(fs::exists(run.s.dbFile), hadFile) << "the store never makes the file";
+        if (fs::is_regular_file(run.s.dbFile)) {
+            EXPECT_EQ(fileBytes(run.s.dbFile), before);
+        }
+        if (c.number == dberr::TableLayout) {
+            RawDb raw(store.db());
+            EXPECT_EQ(raw.one("SELECT count(*) FROM Ord3"), "0");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveFailure, ::testing::ValuesIn(kCases), caseName);
+
+// A file the program may not write. Root may write any file, so as root the
+// save runs in a child process that has given up root.
+TEST(SaveReadOnly, OneClearMessageAndTheFileUntouched) {
+    TempStore store;
+    ASSERT_EQ(chmod(store.folder().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(store.db().c_str(), 0444), 0);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        HeadlessRun run;
+        run.s.dbFile = store.db();
+        setCounting(run.s.st, 3);
+        frmMainHandlers::cmdSaveSq_Click(run.s);
+        std::string out;
+        for (const std::string& m : run.msgBox.shown) out += m + '\n';
+        if (run.pointer.value != pointer::Default) out += "pointer left busy\n";
+        const ssize_t written = write(fds[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<std::size_t>(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot give up root";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(out, "Error: 3102 - The database file \"" + store.db() +
+                       "\" cannot be written (it is read-only)\n");
+    EXPECT_EQ(fs::file_size(store.db()), 0u);
+}
+
+}  // namespace
