@@ -1,2 +1,34 @@
-// placeholder: being written
-int main() { return 0; }
+// kolvane: the window program. Busy pointer, the main window loaded hidden
+// (its load step makes the first square), default pointer, then the window.
+#include <QApplication>
+#include <QDialog>  // HelpViewer.h hands out a QPointer<QDialog>
+#include <cstdio>
+
+#include "ContextHelp.h"
+#include "ContextIDs.h"
+#include "HelpViewer.h"
+#include "NoDisplay.h"
+#include "QtPorts.h"
+#include "frmMain.h"
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs(kNoDisplayText, stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    HelpViewer viewer;
+    ContextIDs::SetViewer(&viewer);
+    ContextHelp::install();
+
+    QtMousePointer pointer;
+    pointer.set(pointer::Hourglass);
+    frmMain w;
+    pointer.set(pointer::Default);
+    w.show();
+    w.activateWindow();
+    const int status = QApplication::exec();
+    ContextIDs::SetViewer(nullptr);
+    return status;
+}

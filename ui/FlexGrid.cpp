@@ -1,0 +1,223 @@
+#include "FlexGrid.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "GridModel.h"
+#include "RuntimeError.h"
+#include "Twips.h"
+#include "UiFont.h"
+
+namespace {
+// The grid's design state: 4 rows by 4 columns, row 0 and column 0 fixed.
+constexpr int kDesignRows = 4;
+constexpr int kDesignCols = 4;
+// A column without a width of its own: the control's default of 960 twips.
+constexpr std::int16_t kDefaultColWidth = 960;
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    cells_.resize(kDesignRows, kDesignCols);
+    model_ = new GridModel(cells_, this);
+    setModel(model_);
+    widths_.assign(kDesignCols, kDefaultColWidth);
+
+    setFont(arialFont(9));
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    // Tab leaves the grid for the next control, as the window's tab order says.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    // Cells are white; the area past the last row and column is grey, as the
+    // grid control's background is.
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Mid));
+    viewport()->setPalette(pal);
+
+    const int rowHeight = fontMetrics().height() + 4;
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        h->setFont(font());
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+        h->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->setMinimumSectionSize(0);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->viewport()->installEventFilter(this);
+    }
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setFixedHeight(rowHeight);
+    horizontalHeader()->setDefaultSectionSize(px(kDefaultColWidth));
+    verticalHeader()->setFixedWidth(px(kDefaultColWidth));
+
+    // The corner is cell (0, 0), the main diagonal's sum: drawn as a fixed
+    // cell, and a click on it is a click on that cell, not "select all".
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) {
+        disconnect(corner_, nullptr, this, nullptr);
+        corner_->installEventFilter(this);
+    }
+}
+
+void FlexGrid::refresh() {
+    model_->reload();
+    widths_.assign(static_cast<std::size_t>(std::max(cells_.cols(), 0)), kDefaultColWidth);
+    widthsPending_ = true;
+}
+
+void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
+    if (col < 0 || col >= cells_.cols() || col >= static_cast<std::int32_t>(widths_.size()))
+        throw RuntimeError(err::InvalidGridIndex);
+    widths_[static_cast<std::size_t>(col)] = twips;
+    widthsPending_ = true;
+}
+
+std::int16_t FlexGrid::colWidth(int col) const {
+    const auto i = static_cast<std::size_t>(col);
+    return col >= 0 && i < widths_.size() ? widths_[i] : 0;
+}
+
+void FlexGrid::applyWidths() {
+    if (!widthsPending_) return;
+    widthsPending_ = false;
+    auto pixels = [](std::int16_t twips) { return px(std::max<int>(twips, 0)); };
+    if (widths_.empty()) return;
+    verticalHeader()->setFixedWidth(pixels(widths_[0]));
+    QHeaderView* h = horizontalHeader();
+    const bool uniform = std::all_of(widths_.begin() + 1, widths_.end(),
+                                     [&](std::int16_t w) { return w == widths_.back(); });
+    // Every column as wide as the next is the usual case: one default size
+    // instead of a resize per section.
+    if (uniform) {
+        if (widths_.size() > 1) h->setDefaultSectionSize(pixels(widths_.back()));
+        return;
+    }
+    for (std::size_t c = 1; c < widths_.size(); ++c)
+        h->resizeSection(static_cast<int>(c - 1), pixels(widths_[c]));
+}
+
+void FlexGrid::sync() {
+    applyWidths();
+    model_->contentsChanged();
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    if (corner_) corner_->update();
+}
+
+std::int32_t FlexGrid::rowSel() const {
+    return offCell_ ? -1 : rowSel_;
+}
+
+std::int32_t FlexGrid::colSel() const {
+    return offCell_ ? -1 : colSel_;
+}
+
+void FlexGrid::setColSel(std::int32_t col) {
+    colSel_ = col;
+    if (rowSel_ >= 1 && col >= 1) {
+        const QModelIndex end = model_->index(rowSel_ - 1, col - 1);
+        if (end.isValid())
+            selectionModel()->setCurrentIndex(end, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+QString FlexGrid::displayText(int row, int col) const {
+    return model_->cellText(row, col);
+}
+
+QWidget* FlexGrid::cellWidget(int row, int col) const {
+    if (row == 0 && col == 0) return corner_;
+    if (row == 0) return horizontalHeader()->viewport();
+    if (col == 0) return verticalHeader()->viewport();
+    return viewport();
+}
+
+QRect FlexGrid::cellRect(int row, int col) const {
+    if (row == 0 && col == 0) return corner_ ? corner_->rect() : QRect();
+    const QHeaderView* h = horizontalHeader();
+    const QHeaderView* v = verticalHeader();
+    if (row == 0)
+        return QRect(h->sectionViewportPosition(col - 1), 0, h->sectionSize(col - 1), h->height());
+    if (col == 0)
+        return QRect(0, v->sectionViewportPosition(row - 1), v->width(), v->sectionSize(row - 1));
+    return visualRect(model_->index(row - 1, col - 1));
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid()) return;
+    rowSel_ = current.row() + 1;
+    colSel_ = current.column() + 1;
+}
+
+void FlexGrid::releasedAt(std::int32_t row, std::int32_t col) {
+    if (row < 0 || col < 0) {
+        offCell_ = true;
+        emit mouseUp();
+        offCell_ = false;
+        return;
+    }
+    rowSel_ = row;
+    colSel_ = col;
+    emit mouseUp();
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QPoint at = e->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (index.isValid()) {
+        releasedAt(index.row() + 1, index.column() + 1);
+    } else if (viewport()->rect().contains(at)) {
+        releasedAt(-1, -1);
+    } else {
+        // A drag that ended outside the grid ends the selection where it last was.
+        releasedAt(rowSel_, colSel_);
+    }
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
+    const bool onCorner = corner_ && watched == corner_;
+    if (onCorner && e->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    const bool mouse = e->type() == QEvent::MouseButtonPress ||
+                       e->type() == QEvent::MouseButtonRelease ||
+                       e->type() == QEvent::MouseButtonDblClick;
+    if (!mouse) return QTableView::eventFilter(watched, e);
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (onCorner) {
+            releasedAt(0, 0);
+        } else if (watched == horizontalHeader()->viewport()) {
+            const int section = horizontalHeader()->logicalIndexAt(at.x());
+            section < 0 ? releasedAt(-1, -1) : releasedAt(0, section + 1);
+        } else if (watched == verticalHeader()->viewport()) {
+            const int section = verticalHeader()->logicalIndexAt(at.y());
+            section < 0 ? releasedAt(-1, -1) : releasedAt(section + 1, 0);
+        }
+    }
+    // Fixed cells neither select nor resize anything.
+    return onCorner || watched == horizontalHeader()->viewport() ||
+           watched == verticalHeader()->viewport();
+}
+
+void FlexGrid::paintCorner() {
+    QStylePainter p(corner_);
+    QStyleOptionHeader opt;
+    opt.initFrom(corner_);
+    opt.rect = corner_->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    opt.text = model_->cornerText();
+    opt.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    p.setFont(font());
+    p.drawControl(QStyle::CE_Header, opt);
+}

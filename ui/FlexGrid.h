@@ -1,0 +1,71 @@
+#pragma once
+// flxgrdMagicSq: the main window's grid, a QTableView over the grid cells.
+// The fixed row 0 and column 0 are the view's headers, so they stay in view
+// while the body scrolls; the corner shows cell (0, 0). Only the cells in view
+// are drawn, from the stored numbers. Columns take ColWidth's twips at 15 to
+// the pixel; the fixed column's width is the vertical header's.
+//
+// RowSel/ColSel are the grid coordinates of the selection's end cell. A
+// release of any mouse button over the grid, body or fixed cells, raises
+// mouseUp after the selection has been updated; a release on a fixed cell
+// reports that cell (row 0 or column 0), one over no cell at all reports -1.
+//
+// The core writes cells straight into the store: the owner calls sync() after
+// each command so the view shows what the store now holds.
+#include <QTableView>
+#include <cstdint>
+#include <vector>
+
+#include "GridCells.h"
+#include "GridPort.h"
+
+class GridModel;
+class QAbstractButton;
+
+class FlexGrid : public QTableView, public GridPort {
+    Q_OBJECT
+  public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    GridCells& cells() override { return cells_; }
+    void refresh() override;
+    void setColWidth(std::int32_t col, std::int16_t twips) override;
+    std::int32_t rowSel() const override;
+    std::int32_t colSel() const override;
+    void setColSel(std::int32_t col) override;
+
+    // Applies the column widths set since the last call and redraws the cells
+    // in view, fixed cells included.
+    void sync();
+
+    // What the cell shows, fixed cells included; its width in twips as set.
+    QString displayText(int row, int col) const;
+    std::int16_t colWidth(int col) const;
+    // The cell's rectangle in the coordinates of the widget that draws it (the
+    // body's viewport, a header's viewport or the corner), and that widget.
+    QWidget* cellWidget(int row, int col) const;
+    QRect cellRect(int row, int col) const;
+
+  signals:
+    void mouseUp();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void applyWidths();
+    void releasedAt(std::int32_t row, std::int32_t col);
+    void paintCorner();
+
+    GridCells cells_;
+    GridModel* model_;
+    QAbstractButton* corner_ = nullptr;
+    std::vector<std::int16_t> widths_;
+    bool widthsPending_ = false;
+    std::int32_t rowSel_ = 1;
+    std::int32_t colSel_ = 1;
+    // While mouseUp is raised for a release over no cell, RowSel/ColSel say so.
+    bool offCell_ = false;
+};

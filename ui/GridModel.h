@@ -1,0 +1,35 @@
+#pragma once
+// The grid's cells as a Qt table model. The model's rows and columns are the
+// grid's body (grid rows 1..Rows-1, columns 1..Cols-1); the fixed row 0 and
+// column 0 are the header data (horizontal section j is grid cell (0, j + 1),
+// vertical section i is grid cell (i + 1, 0)), and cell (0, 0) is cornerText.
+// Texts are made from the stored numbers as a cell is drawn; nothing is kept
+// per cell.
+#include <QAbstractTableModel>
+
+class GridCells;
+
+class GridModel : public QAbstractTableModel {
+  public:
+    explicit GridModel(const GridCells& cells, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The text of any grid cell, fixed cells included; empty outside the grid.
+    QString cellText(int row, int col) const;
+    QString cornerText() const { return cellText(0, 0); }
+
+    // The cell store changed size: the views reread everything.
+    void reload();
+    // Cells were written in place: the views redraw what they show.
+    void contentsChanged();
+
+  private:
+    const GridCells& cells_;
+    // The size the views know; the store may be ahead of it until reload().
+    int rows_ = 0;
+    int cols_ = 0;
+};

@@ -1,0 +1,182 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "AppIcon.h"
+#include "AppPath.h"
+#include "ContextHelp.h"
+#include "ContextIDs.h"
+#include "FlexGrid.h"
+#include "Twips.h"
+#include "UiFont.h"
+#include "frmAbout.h"
+#include "frmMainCalc.h"
+#include "frmMainPort.h"
+#include "frmMainTransforms.h"
+#include "modDbManip.h"
+
+namespace {
+// The client area: 11805 x 7815 twips.
+constexpr int kClientWidth = 11805;
+constexpr int kClientHeight = 7815;
+}  // namespace
+
+frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
+    : QMainWindow(parent),
+      ownMsgBox_(msgBox ? nullptr : std::make_unique<QtMessageBox>(this)),
+      msgBox_(msgBox ? msgBox : ownMsgBox_.get()) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    setWindowIcon(appIcon());
+    setFont(arialFont(8.25));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    setCentralWidget(client);
+    buildWindow();
+    buildMenu();
+    buildTabOrder();
+    setHelpContexts();
+    // A fixed single border: the window keeps the size of its client area and menu bar.
+    setFixedSize(px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height());
+
+    port_ = std::make_unique<frmMainPort>(*this);
+    s_ = std::make_unique<Session>(*flxgrdMagicSq, *port_, *msgBox_, pointer_);
+    s_->dbFile = applicationFolder() + "/kx.mdb";
+    connectControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+QWidget* frmMain::reportWindow() const {
+    return report_;
+}
+
+frmAbout* frmMain::aboutBox() const {
+    return about_;
+}
+
+void frmMain::setHelpContexts() {
+    setProperty(kHelpContextProperty, ContextIDs::HelpMainWindow);
+    flxgrdMagicSq->setProperty(kHelpContextProperty, ContextIDs::HelpMainWindow);
+    cmdSaveSq->setProperty(kHelpContextProperty, ContextIDs::HelpSave);
+    for (QWidget* w : {static_cast<QWidget*>(fraCalculate), static_cast<QWidget*>(txtNOrder),
+                       static_cast<QWidget*>(cmdCalcConst)})
+        w->setProperty(kHelpContextProperty, ContextIDs::HelpCalculate);
+    Frame2->setProperty(kHelpContextProperty, ContextIDs::HelpMethod);
+    fraTransforms->setProperty(kHelpContextProperty, ContextIDs::HelpTransform);
+    for (QWidget* w : fraTransforms->findChildren<QWidget*>())
+        w->setProperty(kHelpContextProperty, ContextIDs::HelpTransform);
+}
+
+void frmMain::run(void (*command)(Session&)) {
+    command(*s_);
+    flxgrdMagicSq->sync();
+}
+
+void frmMain::connectControls() {
+    using namespace frmMainHandlers;
+    auto onClick = [this](QPushButton* b, void (*command)(Session&)) {
+        connect(b, &QPushButton::clicked, this, [this, command] { run(command); });
+    };
+    onClick(cmdCalcConst, cmdCalcConst_Click);
+    onClick(cmdSaveSq, cmdSaveSq_Click);
+    onClick(cmdRotate, cmdRotate_Click);
+    onClick(cmdReflectH, cmdReflectH_Click);
+    onClick(cmdReflectV, cmdReflectV_Click);
+    onClick(cmdTranslation, cmdTranslation_Click);
+    onClick(cmdInterchange, cmdInterchange_Click);
+    // An option's handler runs once it is the selected one, however it got there.
+    const std::pair<QRadioButton*, void (*)(Session&)> options[] = {
+        {optN, optN_Click}, {optNe, optNe_Click}, {optE, optE_Click}, {optSe, optSe_Click},
+        {optS, optS_Click}, {optSw, optSw_Click}, {optW, optW_Click}, {optNw, optNw_Click}};
+    for (const auto& [opt, command] : options)
+        connect(opt, &QRadioButton::toggled, this, [this, command = command](bool on) {
+            if (on) run(command);
+        });
+    connect(flxgrdMagicSq, &FlexGrid::mouseUp, this, [this] { run(flxgrdMagicSq_MouseUp); });
+    connect(txtNOrder, &QLineEdit::textChanged, this, [this] { txtNOrder_Change(); });
+    txtNOrder->installEventFilter(this);
+}
+
+// Loaded hidden: name the help file, centre the window at the top of the
+// screen, and make the first square before the window is ever shown.
+void frmMain::Form_Load() {
+    ContextIDs::InitHelp(static_cast<std::int32_t>(winId() & 0x7fffffff));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        const double left = (area.width() - frameGeometry().width()) / 2.0;
+        move(area.x() + static_cast<int>(left), area.y());
+    }
+    frmMainHandlers::loadFirstSquare(*s_);
+    flxgrdMagicSq->sync();
+    txtNOrder->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::Form_Activate() {
+    pointer_.set(pointer::Default);
+}
+
+// Closing the main window tells the help viewer to quit and closes every other
+// window of the program, so nothing is left open and the program ends.
+void frmMain::Form_Unload() {
+    ContextIDs::QuitHelp();
+    unloadOtherWindows();
+}
+
+void frmMain::unloadOtherWindows() {
+    if (report_) report_->close();
+    if (about_) about_->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow()) w->close();
+}
+
+bool frmMain::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void frmMain::txtNOrder_GotFocus() {
+    txtNOrder->setSelection(0, static_cast<int>(txtNOrder->text().size()));
+}
+
+void frmMain::txtNOrder_Change() {
+    cmdSaveSq->setEnabled(false);
+}
+
+// The order field's text is selected whenever it gets the focus. A mouse click
+// would put the cursor where it landed, so after a click the selection is made
+// again when the button comes up.
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != txtNOrder) return QMainWindow::eventFilter(watched, e);
+    if (e->type() == QEvent::FocusIn) {
+        // The field's own focus handling first, then the selection.
+        txtNOrder->event(e);
+        txtNOrder_GotFocus();
+        selectOnRelease_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
+        selectOnRelease_ = false;
+        txtNOrder->event(e);
+        txtNOrder_GotFocus();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

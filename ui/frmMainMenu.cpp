@@ -1,0 +1,127 @@
+// The main window's menu bar and its commands: save, print the grid, exit, the
+// report window, help and the About box.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ContextHelp.h"
+#include "ContextIDs.h"
+#include "FlexGrid.h"
+#include "PrintGrid.h"
+#include "QtPrinter.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "modDbManip.h"
+#if __has_include("frmReport.h")
+#include "frmReport.h"
+#define KV_HAVE_REPORT_WINDOW 1
+#endif
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {}) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(shortcut);
+    return a;
+}
+
+QMenu* menu(QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* m = bar->addMenu(QString::fromLatin1(caption));
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+}  // namespace
+
+void frmMain::buildMenu() {
+    QMenuBar* bar = menuBar();
+    mnuArquivo = menu(bar, "mnuArquivo", "&File");
+    mnuSalvar = item(mnuArquivo, "mnuSalvar", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuImprGrade =
+        item(mnuArquivo, "mnuImprGrade", "&Print Grid", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuSair = item(mnuArquivo, "mnuSair", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    mnuRel = menu(bar, "mnuRel", "&Report");
+    mnuFazRel = item(mnuRel, "mnuFazRel", "&Report...", QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    mnuAjuda = menu(bar, "mnuAjuda", "&Help");
+    mnuIndice = item(mnuAjuda, "mnuIndice", "&Introduction");
+    mnuContents = item(mnuAjuda, "mnuContents", "&Contents");
+    // No action behind it: shown greyed out, so its shortcut does nothing either.
+    mnuErrs = item(mnuAjuda, "mnuErrs", "&Errors", QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuErrs->setEnabled(false);
+    mnuLine = mnuAjuda->addSeparator();
+    mnuLine->setObjectName(QStringLiteral("mnuLine"));
+    mnuAbout = item(mnuAjuda, "mnuAbout", "&About...");
+
+    bar->setProperty(kHelpContextProperty, ContextIDs::HelpMenu);
+    for (QMenu* m : {mnuArquivo, mnuRel, mnuAjuda}) {
+        m->setProperty(kHelpContextProperty, ContextIDs::HelpMenu);
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) a->setProperty(kHelpContextProperty, ContextIDs::HelpMenu);
+    }
+
+    connect(mnuSalvar, &QAction::triggered, this,
+            [this] { run(frmMainHandlers::mnuSalvar_Click); });
+    connect(mnuImprGrade, &QAction::triggered, this, [this] { mnuImprGrade_Click(); });
+    connect(mnuSair, &QAction::triggered, this, [this] { mnuSair_Click(); });
+    connect(mnuFazRel, &QAction::triggered, this, [this] { mnuFazRel_Click(); });
+    connect(mnuIndice, &QAction::triggered, this, [this] { mnuIndice_Click(); });
+    connect(mnuContents, &QAction::triggered, this, [this] { mnuContents_Click(); });
+    connect(mnuErrs, &QAction::triggered, this, [this] { mnuErrs_Click(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+}
+
+// PrintGrid reports its own failures and always returns, so the pointer
+// always comes back.
+void frmMain::mnuImprGrade_Click() {
+    pointer_.set(pointer::Hourglass);
+    std::unique_ptr<PrinterPort> printer =
+        makePrinter_ ? makePrinter_() : std::make_unique<QtPrinter>(*msgBox_, this);
+    PrintGrid(*s_, *printer);
+    printer.reset();
+    pointer_.set(pointer::Default);
+}
+
+void frmMain::mnuSair_Click() {
+    ContextIDs::QuitHelp();
+    unloadOtherWindows();
+    close();
+}
+
+// The report window sets the pointer back when it becomes active.
+void frmMain::mnuFazRel_Click() {
+#ifdef KV_HAVE_REPORT_WINDOW
+    pointer_.set(pointer::Hourglass);
+    if (!report_) report_ = new frmReport(*s_, this);
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
+#endif
+}
+
+void frmMain::mnuIndice_Click() {
+    ContextIDs::ShowHelpContents();
+}
+
+void frmMain::mnuContents_Click() {
+    ContextIDs::ShowHelpFinder();
+}
+
+void frmMain::mnuErrs_Click() {}
+
+// The About box sets the pointer back when it becomes active; closed, it is
+// deleted, and the next command makes a new one.
+void frmMain::mnuAbout_Click() {
+    pointer_.set(pointer::Hourglass);
+    if (!about_) {
+        about_ = new frmAbout(this, &pointer_);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
