@@ -158,7 +158,8 @@ class Recordset {
     // declared width (error 6 outside the 16-bit or 32-bit range) and 3109
     // outside AddNew; Update appends the record in one transaction (3108 when
     // a required field has no value, 3022 when a unique index forbids it) and
-    // leaves the recordset on the record that was current before AddNew.
+    // leaves the recordset on the record that was current before AddNew; a
+    // refused Update keeps the new record for another try. Moving drops it.
     void AddNew();
     void setValue(const std::string& name, std::int64_t v);
     void setValue(std::int32_t index, std::int64_t v);
