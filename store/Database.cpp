@@ -79,7 +79,8 @@ Database OpenDatabase(const std::string& path) {
     std::string name = path;
     if (startsWithNoCase(name, ":") || startsWithNoCase(name, "file:")) name = "./" + name;
     // Read-write without SQLITE_OPEN_CREATE: the program never makes the file.
-    const int rc = sqlite3_open_v2(name.c_str(), &c->db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(name.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         RuntimeError e = sqliteError(*c, rc);
         c->close();
