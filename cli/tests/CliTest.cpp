@@ -96,6 +96,8 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << "order '" << r.order << "'"; }
+
 class CliRefusal : public Cli, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CliRefusal, ShowsOneMessageAndPrintsNothing) {
