@@ -187,7 +187,7 @@ bool Recordset::isEOF() const {
 
 void Recordset::MoveFirst() {
     Impl& r = live();
-    if (r.adding) r.adding = false;  // moving away drops the new record, as CancelUpdate
+    r.adding = false;  // moving drops a new record not yet appended
     if (r.type == dbOpenTable)
         r.seekFrom(std::numeric_limits<std::int64_t>::min());
     else

@@ -17,6 +17,10 @@ RuntimeError sqliteError(const Connection& c, int rc) {
                                                  " is busy: another program is using it. "
                                                  "Try again in a moment");
         case SQLITE_READONLY:
+            // Writing needs a journal file beside the database.
+            if (rc == SQLITE_READONLY_DIRECTORY)
+                return RuntimeError(dberr::ReadOnly,
+                                    file + " cannot be written (its folder is read-only)");
             return RuntimeError(dberr::ReadOnly, file + " cannot be written (it is read-only)");
         case SQLITE_NOTADB:
             return RuntimeError(dberr::NotADatabase,

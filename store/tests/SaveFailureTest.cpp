@@ -165,12 +165,22 @@ TEST_P(SaveFailure, OneClearMessageAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveFailure, ::testing::ValuesIn(kCases), caseName);
 
-// A file the program may not write. Root may write any file, so as root the
-// save runs in a child process that has given up root.
-TEST(SaveReadOnly, OneClearMessageAndTheFileUntouched) {
+// A file the program may not write, or one in a folder where it may not make
+// the journal. Root may write anything, so as root the save runs in a child
+// process that has given up root.
+struct ReadOnlyCase {
+    const char* name;
+    mode_t folderMode, fileMode;
+    const char* why;
+};
+
+class SaveReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(SaveReadOnly, OneClearMessageAndTheFileUntouched) {
+    const ReadOnlyCase& c = GetParam();
     TempStore store;
-    ASSERT_EQ(chmod(store.folder().c_str(), 0755), 0);
-    ASSERT_EQ(chmod(store.db().c_str(), 0444), 0);
+    ASSERT_EQ(chmod(store.db().c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(store.folder().c_str(), c.folderMode), 0);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
@@ -196,11 +206,18 @@ TEST(SaveReadOnly, OneClearMessageAndTheFileUntouched) {
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    chmod(store.folder().c_str(), 0700);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot give up root";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(out, "Error: 3102 - The database file \"" + store.db() +
-                       "\" cannot be written (it is read-only)\n");
+    EXPECT_EQ(out, "Error: 3102 - The database file \"" + store.db() + "\" cannot be written (" +
+                       c.why + ")\n");
     EXPECT_EQ(fs::file_size(store.db()), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveReadOnly,
+    ::testing::Values(ReadOnlyCase{"ReadOnlyFile", 0755, 0444, "it is read-only"},
+                      ReadOnlyCase{"ReadOnlyFolder", 0555, 0666, "its folder is read-only"}),
+    [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
 
 }  // namespace
