@@ -1,5 +1,6 @@
 #include "ReportBox.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,10 +26,12 @@ ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent) {
 void ReportBox::showRtf(const std::string& rtf) {
     // The new document is built apart from the view and laid out once when shown.
     std::unique_ptr<QTextDocument> doc = rtfView::toTextDocument(rtf::parse(rtf), font());
-    QTextDocument* old = document();
+    // The box deletes its own first document when it is replaced; the ones
+    // set here are ours to delete.
+    const QPointer<QTextDocument> old = document();
     doc->setParent(this);
     setDocument(doc.release());
-    if (old->parent() == this) old->deleteLater();
+    if (old && old->parent() == this) delete old;
 }
 
 void ReportBox::clearReport() {

@@ -179,7 +179,14 @@ class Reader {
         if (state_.skip) return;
         CharFormat& cf = state_.chars;
         ParaFormat& pf = state_.para;
-        if (w == "par") {
+        // The words of table cells first: a report is mostly cells.
+        if (w == "intbl") {
+            pf.inTable = true;
+        } else if (w == "cell") {
+            endCell();
+        } else if (w == "row") {
+            endRow();
+        } else if (w == "par") {
             endParagraph();
         } else if (w == "pard") {
             pf = ParaFormat{};
@@ -206,12 +213,6 @@ class Reader {
             text('\t');
         } else if (w == "line") {
             text('\n');
-        } else if (w == "intbl") {
-            pf.inTable = true;
-        } else if (w == "cell") {
-            endCell();
-        } else if (w == "row") {
-            endRow();
         }
     }
 

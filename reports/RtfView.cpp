@@ -1,5 +1,6 @@
 #include "RtfView.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlockFormat>
@@ -30,9 +31,21 @@ Qt::Alignment alignment(rtf::Align a) {
     return Qt::AlignLeft;
 }
 
+int key(const rtf::CharFormat& f) {
+    return f.halfPoints * 2 + (f.bold ? 1 : 0);
+}
+
+rtf::CharFormat firstCellFormat(const rtf::Paragraph& p) {
+    return p.cells.empty() ? p.mark : p.cells.front().format;
+}
+rtf::CharFormat firstRunFormat(const rtf::Paragraph& p) {
+    return p.runs.empty() ? p.mark : p.runs.front().format;
+}
+
 class Builder {
   public:
-    Builder(const rtf::Document& model, const QFont& base) : model_(model), base_(base) {}
+    Builder(const rtf::Document& model, const QFont& base)
+        : model_(model), base_(base), width_(static_cast<int>(model.longestCell) + 2) {}
 
     std::unique_ptr<QTextDocument> build() {
         auto doc = std::make_unique<QTextDocument>();
@@ -44,25 +57,23 @@ class Builder {
 
         QTextCursor cursor(doc.get());
         bool first = true;
-        QString line;
         for (const rtf::Paragraph& p : model_.paragraphs) {
-            const QTextCharFormat& blockChars =
-                charFormat(p.isRow ? firstCellFormat(p) : firstRunFormat(p));
-            const QTextBlockFormat& block = p.isRow ? rowFormat(p) : paragraphFormat(p);
+            const rtf::CharFormat chars = p.isRow ? firstCellFormat(p) : firstRunFormat(p);
+            const QTextBlockFormat& block = p.isRow ? rowFormat(p, chars) : paragraphFormat(p);
             if (first) {
                 cursor.setBlockFormat(block);
-                cursor.setBlockCharFormat(blockChars);
+                cursor.setBlockCharFormat(charFormat(chars));
                 first = false;
             } else {
-                cursor.insertBlock(block, blockChars);
+                cursor.insertBlock(block, charFormat(chars));
             }
             if (p.isRow) {
-                insertRow(cursor, p, line);
+                insertRow(cursor, p);
             } else {
                 for (const rtf::Run& run : p.runs) {
-                    line = QString::fromLatin1(run.text.data(), static_cast<int>(run.text.size()));
-                    line.replace(QLatin1Char('\n'), QChar::LineSeparator);
-                    cursor.insertText(line, charFormat(run.format));
+                    line_ = QString::fromLatin1(run.text.data(), static_cast<int>(run.text.size()));
+                    line_.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                    cursor.insertText(line_, charFormat(run.format));
                 }
             }
         }
@@ -70,83 +81,90 @@ class Builder {
     }
 
   private:
-    static rtf::CharFormat firstCellFormat(const rtf::Paragraph& p) {
-        return p.cells.empty() ? p.mark : p.cells.front().format;
-    }
-    static rtf::CharFormat firstRunFormat(const rtf::Paragraph& p) {
-        return p.runs.empty() ? p.mark : p.runs.front().format;
-    }
-    static int key(const rtf::CharFormat& f) { return f.halfPoints * 2 + (f.bold ? 1 : 0); }
+    struct Font {
+        QTextCharFormat format;
+        bool fixedPitch = false;
+        qreal column = 0;  // pixels, for tab stops
+    };
 
-    const QTextCharFormat& charFormat(const rtf::CharFormat& f) {
-        auto it = chars_.find(key(f));
-        if (it != chars_.end()) return *it;
-        QTextCharFormat cf;
-        cf.setFontPointSize(f.halfPoints / 2.0);
-        cf.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
-        return *chars_.insert(key(f), cf);
+    const Font& font(const rtf::CharFormat& f) {
+        auto it = fonts_.find(key(f));
+        if (it != fonts_.end()) return *it;
+        Font out;
+        out.format.setFontPointSize(f.halfPoints / 2.0);
+        out.format.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+        QFont qf = base_;
+        qf.setPointSizeF(f.halfPoints / 2.0);
+        qf.setBold(f.bold);
+        out.fixedPitch = QFontInfo(qf).fixedPitch();
+        out.column = QFontMetricsF(qf).horizontalAdvance(QLatin1Char('0')) * width_;
+        return *fonts_.insert(key(f), out);
     }
+
+    const QTextCharFormat& charFormat(const rtf::CharFormat& f) { return font(f).format; }
 
     const QTextBlockFormat& paragraphFormat(const rtf::Paragraph& p) {
-        QTextBlockFormat bf;
-        bf.setAlignment(alignment(p.align));
+        paragraph_ = QTextBlockFormat();
+        paragraph_.setAlignment(alignment(p.align));
         if (!p.tabStops.empty()) {
             QList<QTextOption::Tab> tabs;
             for (int twips : p.tabStops)
                 tabs.append(QTextOption::Tab(twips / kTwipsPerPixel, QTextOption::LeftTab));
-            bf.setTabPositions(tabs);
+            paragraph_.setTabPositions(tabs);
         }
-        paragraph_ = bf;
         return paragraph_;
     }
 
-    // Rows of the same size, count and alignment share one format, which the
-    // document then stores once.
-    const QTextBlockFormat& rowFormat(const rtf::Paragraph& p) {
-        const rtf::CharFormat f = firstCellFormat(p);
-        const QString id = QStringLiteral("%1/%2/%3")
-                               .arg(key(f))
-                               .arg(p.cells.size())
-                               .arg(static_cast<int>(p.align));
+    // Rows alike share one format, which the document then keeps once.
+    const QTextBlockFormat& rowFormat(const rtf::Paragraph& p, const rtf::CharFormat& chars) {
+        const Font& f = font(chars);
+        const std::size_t tabs = f.fixedPitch ? 0 : p.cells.size();
+        const QString id =
+            QStringLiteral("%1/%2/%3").arg(key(chars)).arg(tabs).arg(static_cast<int>(p.align));
         auto it = rows_.find(id);
         if (it != rows_.end()) return *it;
-
-        QFont font = base_;
-        font.setPointSizeF(f.halfPoints / 2.0);
-        font.setBold(f.bold);
-        const qreal column = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) *
-                             static_cast<qreal>(model_.longestCell + 2);
-        QList<QTextOption::Tab> tabs;
-        tabs.reserve(static_cast<int>(p.cells.size()));
-        for (std::size_t c = 1; c <= p.cells.size(); ++c)
-            tabs.append(QTextOption::Tab(column * static_cast<qreal>(c), QTextOption::RightTab));
         QTextBlockFormat bf;
         bf.setAlignment(alignment(p.align));
-        bf.setTabPositions(tabs);
+        if (tabs > 0) {
+            QList<QTextOption::Tab> stops;
+            stops.reserve(static_cast<int>(tabs));
+            for (std::size_t c = 1; c <= tabs; ++c)
+                stops.append(
+                    QTextOption::Tab(f.column * static_cast<qreal>(c), QTextOption::RightTab));
+            bf.setTabPositions(stops);
+        }
         return *rows_.insert(id, bf);
     }
 
-    // One insertion per stretch of cells that share a format: per row, in a report.
-    void insertRow(QTextCursor& cursor, const rtf::Paragraph& p, QString& line) {
+    // One insertion per stretch of cells in one format: per row, in a report.
+    void insertRow(QTextCursor& cursor, const rtf::Paragraph& p) {
         rtf::CharFormat current = firstCellFormat(p);
-        line.clear();
+        bool fixed = font(current).fixedPitch;
+        line_.clear();
         for (const rtf::Cell& cell : p.cells) {
             if (cell.format != current) {
-                cursor.insertText(line, charFormat(current));
-                line.clear();
+                cursor.insertText(line_, charFormat(current));
+                line_.clear();
                 current = cell.format;
+                fixed = font(current).fixedPitch;
             }
-            line += QLatin1Char('\t');
-            line += QLatin1String(cell.text.data(), static_cast<int>(cell.text.size()));
+            const int length = static_cast<int>(cell.text.size());
+            if (fixed)
+                line_.append(QString(width_ - length, QLatin1Char(' ')));
+            else
+                line_ += QLatin1Char('\t');
+            line_ += QLatin1String(cell.text.data(), length);
         }
-        cursor.insertText(line, charFormat(current));
+        cursor.insertText(line_, charFormat(current));
     }
 
     const rtf::Document& model_;
     QFont base_;
-    QHash<int, QTextCharFormat> chars_;
+    int width_;  // characters per column
+    QHash<int, Font> fonts_;
     QHash<QString, QTextBlockFormat> rows_;
     QTextBlockFormat paragraph_;
+    QString line_;
 };
 
 }  // namespace

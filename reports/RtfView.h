@@ -1,16 +1,21 @@
 #pragma once
-// Shows a read report (RtfModel.h) as a QTextDocument. Table rows become
-// paragraphs over right-aligned tab stops, one column per cell, every column
-// as wide as the longest cell text plus two characters, so the squares stand
-// in columns. QTextTable would lay out the same rows in columns too, but takes
-// seconds for the large orders where tab stops take a fraction of one.
+// Shows a read report (RtfModel.h) as a QTextDocument. A table row becomes
+// one paragraph with a column per cell, every column as wide as the longest
+// cell text plus two characters and the text at its right edge, so the
+// squares stand in columns:
+//   - in a fixed-pitch font (the report box's) the cells are fields of that
+//     many characters, padded with blanks on the left;
+//   - in any other font they lie over right-aligned tab stops.
+// Both are plain paragraphs: QTextTable lays the same rows out in columns too
+// but takes seconds for the large orders. Fields lay out about three times
+// faster than tab stops (a tab splits the line into separately shaped pieces),
+// which keeps 10,000 squares of order 5 within a second.
 #include <QFont>
 #include <memory>
 
 #include "RtfModel.h"
 
 class QTextDocument;
-class QObject;
 
 namespace rtfView {
 

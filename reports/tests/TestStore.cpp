@@ -51,6 +51,8 @@ void TestStore::addTable(int order, int nOrd, const std::vector<TestSquare>& squ
     sqlite3* db = nullptr;
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path_);
+    // Test files need not survive a power cut.
+    exec(db, "PRAGMA synchronous = OFF");
     const std::string table = "\"Ord" + std::to_string(order) + "\"";
     std::string create = "CREATE TABLE " + table + " (\"nOrd\" SMALLINT NOT NULL";
     for (int i = 1; i <= order; ++i)

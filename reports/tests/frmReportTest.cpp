@@ -20,6 +20,8 @@
 #include "GoldenReports.h"
 #include "ReportBox.h"
 #include "ReportDialogs.h"
+#include "RtfModel.h"
+#include "RtfView.h"
 #include "SavedForm.h"
 #include "TestStore.h"
 #include "frmReport.h"
@@ -152,22 +154,42 @@ TEST_F(frmReportTest, MakeReportFillsTheBox) {
     EXPECT_TRUE(lines.contains("Magic Constant:  34"));
     EXPECT_TRUE(lines.contains("4 Registered"));
     EXPECT_TRUE(lines.contains("05/06/2024 - 14:03:07 "));
-    EXPECT_TRUE(lines.contains(
-        "\t111\t112\t113\t114\t|\t211\t212\t213\t214\t|\t-311\t-312\t-313\t-314\t|"));
-    EXPECT_TRUE(lines.contains("\t441\t442\t443\t444\t|\t0\t0\t0\t0\t|\t0\t0\t0\t0\t|"));
-
-    // Each row lies over right-aligned tab stops far enough apart for "-311".
+    // The box's font is fixed-pitch: each cell is a field as wide as "-311"
+    // and two more characters, the text at its right edge.
+    EXPECT_TRUE(
+        lines.contains("   111   112   113   114     |   211   212   213   214     |"
+                       "  -311  -312  -313  -314     |"));
+    EXPECT_TRUE(
+        lines.contains("   441   442   443   444     |     0     0     0     0     |"
+                       "     0     0     0     0     |"));
     QTextBlock block = w.rtfReport->document()->begin();
+    while (block.isValid() && !block.text().startsWith("   111")) block = block.next();
+    ASSERT_TRUE(block.isValid());
+    EXPECT_NEAR(block.charFormat().fontPointSize(), 10, 0.01);
+    EXPECT_FALSE(block.charFormat().font().bold());
+}
+
+// In a font that is not fixed-pitch the cells lie over right-aligned tab
+// stops, as far apart as the longest cell and two more digits.
+TEST(RtfView, ProportionalFontPutsCellsOverRightTabStops) {
+    QFont sans(QStringLiteral("Liberation Sans"));
+    if (QFontInfo(sans).fixedPitch()) GTEST_SKIP() << "no proportional font";
+    const std::unique_ptr<QTextDocument> doc = rtfView::toTextDocument(rtf::parse(kReport4), sans);
+    QTextBlock block = doc->begin();
     while (block.isValid() && !block.text().startsWith("\t111")) block = block.next();
     ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.text(),
+              "\t111\t112\t113\t114\t|\t211\t212\t213\t214\t|"
+              "\t-311\t-312\t-313\t-314\t|");
     const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
     ASSERT_EQ(tabs.size(), 15);
-    const qreal digit = QFontMetricsF(block.charFormat().font()).horizontalAdvance('0');
+    QFont body = sans;
+    body.setPointSize(10);
+    const qreal digit = QFontMetricsF(body).horizontalAdvance('0');
     for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(tabs[i].type, QTextOption::RightTab);
-        EXPECT_GE(tabs[i].position - (i ? tabs[i - 1].position : 0), digit * 5) << i;
+        EXPECT_NEAR(tabs[i].position, digit * 6 * (i + 1), 0.01) << i;
     }
-    EXPECT_NEAR(block.charFormat().fontPointSize(), 10, 0.01);
 }
 
 TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {

@@ -1,0 +1,164 @@
+// The report: building the document from the store, and showing it in the
+// report box (our reader, the document and its layout, one paint). Targets:
+// 1,000 squares of order 10 build in under 150 ms and show in under 500 ms;
+// 10,000 squares of order 5 in under 1 s; order 300 lays out in well under
+// a second.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "ClockPort.h"
+#include "ReportBuilder.h"
+#include "ReportText.h"
+#include "headless/RecordingPorts.h"
+
+#ifdef KV_REPORT_BENCH_QT
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextDocument>
+
+#include "ReportBox.h"
+#endif
+
+namespace {
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "?";
+        sqlite3_free(message);
+        throw std::runtime_error(text);
+    }
+}
+
+std::string storePath(int n, int count) {
+    return (std::filesystem::temp_directory_path() /
+            ("kv-report-bench-" + std::to_string(n) + "-" + std::to_string(count) + ".mdb"))
+        .string();
+}
+
+// A store with `count` squares of order n: the numbers 1..n² shifted cyclically
+// per record, so no two records are alike.
+std::string makeStore(int n, int count) {
+    const std::string path = storePath(n, count);
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    const std::string table = "\"Ord" + std::to_string(n) + "\"";
+    std::string create = "CREATE TABLE " + table + " (\"nOrd\" SMALLINT NOT NULL";
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            create += ", \"r" + std::to_string(i) + "c" + std::to_string(j) + "\" INTEGER NOT NULL";
+    exec(db, create + ")");
+    exec(db, "BEGIN");
+    for (int r = 0; r < count; ++r) {
+        std::string insert = "INSERT INTO " + table + " VALUES (" + std::to_string(n);
+        for (int c = 0; c < n * n; ++c) insert += ", " + std::to_string((c + r) % (n * n) + 1);
+        exec(db, insert + ")");
+    }
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    return path;
+}
+
+struct Store {
+    int order;
+    int count;
+    std::string path;
+};
+
+const Store& store(int order, int /*count*/) {
+    static Store order10{10, 1000, makeStore(10, 1000)};
+    static Store order5{5, 10000, makeStore(5, 10000)};
+    return order == 10 ? order10 : order5;
+}
+
+std::string build(const Store& s) {
+    RecordingMessageBox msgBox;
+    RecordingPointer pointer;
+    FixedClock clock("05/06/2024", "14:03:07");
+    reportBuilder::Context c(msgBox, pointer, clock);
+    c.dbFile = s.path;
+    c.intNOrderRel = static_cast<std::int16_t>(s.order);
+    std::optional<std::string> doc = reportBuilder::buildReport(c);
+    if (!doc || !msgBox.shown.empty()) throw std::runtime_error("the report failed");
+    return *doc;
+}
+
+void BM_BuildReport(benchmark::State& state) {
+    const Store& s = store(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t size = 0;
+    for (auto _ : state) size = build(s).size();
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_BuildReport)->Args({10, 1000})->Args({5, 10000})->Unit(benchmark::kMillisecond);
+
+#ifdef KV_REPORT_BENCH_QT
+
+// One square of order n, laid out as the report lays out one band.
+std::string oneSquareReport(int n) {
+    reportText::Band band(static_cast<std::int16_t>(n), 1);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) band.at(i, j) = (i - 1) * n + j;
+    std::string body;
+    reportText::appendBand(body, band);
+    reportText::Title t{static_cast<std::int16_t>(n), 0, 1, "05/06/2024", "14:03:07"};
+    return reportText::document(t, body);
+}
+
+// The box as the report window shows it: read, laid out whole, painted once.
+void show(ReportBox& box, const std::string& doc) {
+    box.showRtf(doc);
+    benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
+    box.viewport()->repaint();
+}
+
+void BM_ShowReport(benchmark::State& state) {
+    const std::string doc =
+        build(store(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    ReportBox box;
+    box.resize(761, 437);
+    box.show();
+    for (auto _ : state) show(box, doc);
+}
+BENCHMARK(BM_ShowReport)->Args({10, 1000})->Args({5, 10000})->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndShowReport(benchmark::State& state) {
+    const Store& s = store(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    ReportBox box;
+    box.resize(761, 437);
+    box.show();
+    for (auto _ : state) show(box, build(s));
+}
+BENCHMARK(BM_BuildAndShowReport)->Args({10, 1000})->Args({5, 10000})->Unit(benchmark::kMillisecond);
+
+void BM_ShowOneLargeSquare(benchmark::State& state) {
+    const std::string doc = oneSquareReport(static_cast<int>(state.range(0)));
+    ReportBox box;
+    box.resize(761, 437);
+    box.show();
+    for (auto _ : state) show(box, doc);
+}
+BENCHMARK(BM_ShowOneLargeSquare)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef KV_REPORT_BENCH_QT
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(storePath(10, 1000));
+    std::filesystem::remove(storePath(5, 10000));
+    return 0;
+}

@@ -1,0 +1,122 @@
+// kolvane-cli report, run as a program: the document on standard output or
+// in a file, the messages on standard error, the exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "GoldenReports.h"
+#include "SavedForm.h"
+#include "TestStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ReportCli : public ::testing::Test {
+  protected:
+    ReportCli() {
+        addFixture(store);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~ReportCli() override { fs::remove_all(dir); }
+
+    Result run(const std::string& args) {
+        const std::string command = std::string(KV_CLI) + " report " + args + " >'" +
+                                    (dir / "stdout").string() + "' 2>'" +
+                                    (dir / "stderr").string() + "'";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir / "stdout"),
+                readFile(dir / "stderr")};
+    }
+
+    // The clock is the system's: put the fixed date and time of the golden
+    // documents in its place.
+    static std::string fixedMoment(const std::string& doc) {
+        static const std::regex moment(R"(Registered\\par\\par .* - .* \\par\\par\\par )");
+        return std::regex_replace(doc, moment,
+                                  R"(Registered\par\par 05/06/2024 - 14:03:07 \par\par\par )",
+                                  std::regex_constants::format_first_only);
+    }
+
+    TestStore store{"cli"};
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("kv-reports-cli-") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string db = " --db '" + store.path() + "'";
+};
+
+TEST_F(ReportCli, RawIsTheDocumentAsBuilt) {
+    const Result r = run("7 --raw" + db);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(fixedMoment(r.out), kReport7);
+}
+
+TEST_F(ReportCli, SavedFormToStandardOutputOrAFile) {
+    const Result toStdout = run("9" + db);
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(fixedMoment(toStdout.out), savedForm::withRowDefinitions(kReport9));
+
+    const fs::path file = dir / "Ord3.rtf";
+    std::ofstream(file) << "old";
+    const Result toFile = run("3 -o '" + file.string() + "'" + db);
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(fixedMoment(readFile(file)), kSaved3);
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(dir)) entries += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(entries, 3u);  // the report, stdout, stderr: no temporary file left
+}
+
+TEST_F(ReportCli, MessagesAndExitStatus) {
+    store.addTable(6, {});
+    struct Case {
+        std::string args;
+        int status;
+        std::string err;  // the start of standard error
+    };
+    const Case cases[] = {
+        {"5" + db, 1,
+         "Error: 3011\nNo table exists for n-Order 5!\n"
+         "You will need to save a magic square to create it,\nthen try again.\n"},
+        {"6" + db, 1, "There are no magic squares recorded for order 6\n"},
+        {"3 --db '" + (dir / "none.mdb").string() + "'", 1, "Error: 3100 - "},
+        {"3 -o '" + (dir / "no/such/folder.rtf").string() + "'" + db, 1,
+         "kolvane-cli: cannot write "},
+        {"4.5" + db, 2,
+         "kolvane-cli: report: The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
+        {"0" + db, 2, "kolvane-cli: report: The n-Order must be"},
+        {"" + db, 2, "kolvane-cli: report needs an ORDER"},
+        {"3 4" + db, 2, "kolvane-cli: report takes one ORDER"},
+        {"3 --db", 2, "kolvane-cli: --db needs a value"},
+        {"3 --colour" + db, 2, "kolvane-cli: report: unknown option --colour"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+    EXPECT_FALSE(fs::exists(dir / "none.mdb"));
+}
+
+}  // namespace
