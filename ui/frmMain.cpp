@@ -80,6 +80,12 @@ void frmMain::setHelpContexts() {
         w->setProperty(kHelpContextProperty, ContextIDs::HelpTransform);
 }
 
+// The eight directions are one group with one tab stop, the selected option,
+// wherever it stands in the tab order; the arrow keys move within the group.
+void frmMain::directionTabStop(QRadioButton* option, bool selected) {
+    option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void frmMain::run(void (*command)(Session&)) {
     command(*s_);
     flxgrdMagicSq->sync();
@@ -101,10 +107,13 @@ void frmMain::connectControls() {
     const std::pair<QRadioButton*, void (*)(Session&)> options[] = {
         {optN, optN_Click}, {optNe, optNe_Click}, {optE, optE_Click}, {optSe, optSe_Click},
         {optS, optS_Click}, {optSw, optSw_Click}, {optW, optW_Click}, {optNw, optNw_Click}};
-    for (const auto& [opt, command] : options)
-        connect(opt, &QRadioButton::toggled, this, [this, command = command](bool on) {
+    for (const auto& [opt, command] : options) {
+        connect(opt, &QRadioButton::toggled, this, [this, opt = opt, command = command](bool on) {
+            directionTabStop(opt, on);
             if (on) run(command);
         });
+        directionTabStop(opt, opt->isChecked());
+    }
     connect(flxgrdMagicSq, &FlexGrid::mouseUp, this, [this] { run(flxgrdMagicSq_MouseUp); });
     connect(txtNOrder, &QLineEdit::textChanged, this, [this] { txtNOrder_Change(); });
     txtNOrder->installEventFilter(this);

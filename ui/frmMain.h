@@ -146,6 +146,7 @@ class frmMain : public QMainWindow {
     // Runs a core command, then lets the grid show what it wrote.
     void run(void (*command)(Session&));
     void unloadOtherWindows();
+    static void directionTabStop(QRadioButton* option, bool selected);
 
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort* msgBox_;

@@ -1,0 +1,238 @@
+// The main window as it opens: the first square, the read-outs, the states at
+// start, the window's own properties, the tab order and the order field.
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ContextHelp.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, OpensWithTheOrderThreeSquareTestedMagic) {
+    EXPECT_EQ(grid().cells().rows(), 4);
+    EXPECT_EQ(grid().cells().cols(), 5);
+    EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
+    // Every border cell holds 15; the column right of the square is empty.
+    for (int k = 0; k <= 3; ++k) {
+        EXPECT_EQ(cell(0, k), "15");
+        EXPECT_EQ(cell(k, 0), "15");
+    }
+    EXPECT_EQ(cell(0, 4), "15");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(cell(r, 4), "");
+
+    EXPECT_EQ(w->lblMagConst->text(), "15");
+    EXPECT_EQ(w->lblMethod->text(), "de la Loubère");
+    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(w->imgMagic->isVisible());
+    EXPECT_FALSE(w->imgNotMagic->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(StartupTest, SelectionsOptionsAndBoxesAreAtTheirStart) {
+    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos, w->lblRowPosA, w->lblColPosA, w->lblRowPosB,
+                        w->lblColPosB}),
+              "1 1 1 1 1 1");
+    const auto& st = w->session().st;
+    EXPECT_EQ(
+        st.intRowPos + st.intColPos + st.intRowPosA + st.intColPosA + st.intRowPosB + st.intColPosB,
+        6);
+    EXPECT_FALSE(w->session().intFlagClk);
+
+    EXPECT_TRUE(w->optN->isChecked());
+    for (QRadioButton* o : {w->optNe, w->optE, w->optSe, w->optS, w->optSw, w->optW, w->optNw})
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_TRUE(w->chkOneRowCol->isChecked());
+    EXPECT_TRUE(w->chkOneRowCol->isEnabled());
+    EXPECT_TRUE(w->chkOneRowColIntCh->isChecked());
+    // The east side draws its captions left of the marks.
+    for (QRadioButton* o : {w->optNe, w->optE, w->optSe})
+        EXPECT_EQ(o->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(w->optW->layoutDirection(), Qt::LeftToRight);
+
+    for (QLineEdit* hidden : {w->txtStartNum, w->txtArithDiff, w->txtDistance}) {
+        EXPECT_EQ(hidden->text(), "1");
+        EXPECT_FALSE(hidden->isVisible());
+    }
+    EXPECT_EQ(w->txtNOrder->text(), "3");
+}
+
+TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
+    EXPECT_EQ(w->windowTitle(), "Kolvane Vellumar");
+    EXPECT_EQ(w->centralWidget()->size(), QSize(787, 521));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    const QRect screen = w->screen()->geometry();
+    EXPECT_EQ(w->frameGeometry().top(), screen.top());
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 1);
+
+    for (const QFont& f : {w->font(), w->cmdCalcConst->font(), w->lblRowPosA->font()}) {
+        EXPECT_TRUE(f.family() == "Arial" || f.family() == "Liberation Sans");
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
+    }
+    EXPECT_DOUBLE_EQ(grid().font().pointSizeF(), 9);
+    EXPECT_DOUBLE_EQ(grid().horizontalHeader()->font().pointSizeF(), 9);
+    EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST_F(StartupTest, HelpContextNumbers) {
+    const std::pair<QWidget*, int> cases[] = {{w.get(), 10},
+                                              {&grid(), 10},
+                                              {w->cmdSaveSq, 220},
+                                              {w->fraCalculate, 230},
+                                              {w->txtNOrder, 230},
+                                              {w->cmdCalcConst, 230},
+                                              {w->Frame2, 240},
+                                              {w->fraTransforms, 250},
+                                              {w->cmdRotate, 250},
+                                              {w->optSe, 250},
+                                              {w->chkOneRowCol, 250},
+                                              {w->cmdInterchange, 250},
+                                              {w->chkOneRowColIntCh, 250},
+                                              {w->menuBar(), 210},
+                                              {w->mnuAjuda, 210}};
+    for (const auto& [widget, number] : cases)
+        EXPECT_EQ(helpContextOf(widget), number) << widget->objectName().toStdString();
+    for (QAction* a : {w->mnuSalvar, w->mnuImprGrade, w->mnuSair, w->mnuFazRel, w->mnuIndice,
+                       w->mnuContents, w->mnuErrs, w->mnuAbout})
+        EXPECT_EQ(a->property(kHelpContextProperty).toInt(), 210) << a->objectName().toStdString();
+}
+
+// A caption that does not fit its control would be cut off on screen.
+TEST_F(StartupTest, EveryCaptionFitsItsControl) {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+    }
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(w.get()) || b->parent() == &grid()) continue;
+        if (qobject_cast<QPushButton*>(b)) {
+            QString text = b->text();
+            text.remove('&');
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 8, b->width())
+                << b->objectName().toStdString();
+        } else {
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+        }
+    }
+    // Every control stays inside its frame or the window.
+    for (QWidget* c : w->centralWidget()->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w.get()) || !c->parentWidget() || c->parentWidget() == &grid() ||
+            c->isWindow() || qobject_cast<QAbstractScrollArea*>(c->parentWidget()) ||
+            c->parentWidget()->parentWidget() == &grid())
+            continue;
+        EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
+            << c->objectName().toStdString();
+    }
+}
+
+TEST_F(StartupTest, CaptionsAndTooltips) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"cmdSaveSq", "&Save", "Save current magic square"},
+        {"cmdCalcConst", "&Calculate", "Calculate square"},
+        {"cmdRotate", "&Rotate", "Carry-out rotation"},
+        {"cmdReflectH", "Reflect &Horiz.", "Carry-out horizontal reflection"},
+        {"cmdReflectV", "Reflect &Vert.", "Carry-out vertical reflection"},
+        {"cmdTranslation", "&Translate", "Carry-out translation"},
+        {"cmdInterchange", "&Exchange", "Carry-out exchange"},
+        {"optN", "north", "north"},
+        {"optNe", "ne", "northeast"},
+        {"optE", "east", "east"},
+        {"optSe", "se", "southeast"},
+        {"optS", "south", "south"},
+        {"optSw", "sw", "southwest"},
+        {"optW", "west", "west"},
+        {"optNw", "nw", "northwest"},
+        {"chkOneRowCol", "One Line/Column", "Translate one line/column"},
+        {"chkOneRowColIntCh", "Entire Line/Column", "Entire line/column or two cells only"},
+        {"Label4", "n- Order", "n-Order of the current square"},
+        {"Label3", "Magic Constant", "Magic Constant"},
+        {"Label6", "Line", "Line to translate"},
+        {"Label7", "Column", "Column to translate"},
+        {"Label8", "First cell:", ""},
+        {"Label9", "Second cell:", ""},
+        {"lblRowPosA", "1", "Line of 1st cell"},
+        {"lblColPosB", "1", "Column of 2nd cell"},
+        {"fraCalculate", "Calculate Square", "Calculation options"},
+        {"Frame2", "Method", "Method used"},
+        {"fraTransforms", "Transform Square", "Transform square"},
+        {"fraTranslate", "Translate", "Translate square"},
+        {"Frame1", "Exchange", "Exchange cells/lines/columns"},
+        {"imgMagic", "", "Status of square (magic?)"},
+        {"imgNotMagic", "", "Status de quadrado (não é mágico)"},
+        {"txtNOrder", "3", "n-Order of current square"},
+    };
+    for (const Case& c : cases) {
+        auto* widget = w->findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(widget)) caption = b->text();
+        if (auto* l = qobject_cast<QLabel*>(widget)) caption = l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(widget)) caption = g->title();
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) caption = e->text();
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.tip)) << c.name;
+    }
+}
+
+// The focus chain holds every control in the window's order. Of the direction
+// options Tab stops only at the selected one, where that option stands in the
+// chain; a diagonal direction disables "One Line/Column", which Tab then
+// passes.
+TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
+    const std::vector<std::string> chain = {
+        "txtNOrder",      "cmdCalcConst",  "cmdRotate",      "cmdReflectH",
+        "cmdReflectV",    "optN",          "optNe",          "optE",
+        "optSe",          "optSw",         "optW",           "optNw",
+        "cmdTranslation", "flxgrdMagicSq", "cmdInterchange", "chkOneRowColIntCh",
+        "chkOneRowCol",   "optS",          "cmdSaveSq"};
+    std::vector<std::string> inChain;
+    QWidget* at = w->txtNOrder;
+    do {
+        if ((at->focusPolicy() & Qt::ClickFocus) && at->isVisibleTo(w.get()))
+            inChain.push_back(at->objectName().toStdString());
+        at = at->nextInFocusChain();
+    } while (at != w->txtNOrder);
+    EXPECT_EQ(inChain, chain);
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    struct Case {
+        QRadioButton* selected;
+        std::vector<std::string> visits;
+    };
+    const std::vector<std::string> head = {"txtNOrder", "cmdCalcConst", "cmdRotate", "cmdReflectH",
+                                           "cmdReflectV"};
+    const std::vector<std::string> middle = {"cmdTranslation", "flxgrdMagicSq", "cmdInterchange",
+                                             "chkOneRowColIntCh"};
+    auto join = [&](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Case cases[] = {
+        {w->optN, join({head, {"optN"}, middle, {"chkOneRowCol", "cmdSaveSq"}})},
+        {w->optS, join({head, middle, {"chkOneRowCol", "optS", "cmdSaveSq"}})},
+        {w->optSw, join({head, {"optSw"}, middle, {"cmdSaveSq"}})},
+    };
+    for (const Case& c : cases) {
+        c.selected->setChecked(true);
+        w->txtNOrder->setFocus(Qt::OtherFocusReason);
+        std::vector<std::string> seen;
+        for (int i = 0; i < 25; ++i) {
+            seen.push_back(QApplication::focusWidget()->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == w->txtNOrder) break;
+        }
+        EXPECT_EQ(seen, c.visits) << c.selected->objectName().toStdString();
+    }
+}
+
+}  // namespace
