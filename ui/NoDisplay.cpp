@@ -10,7 +10,7 @@ const char* const kNoDisplayText =
     "  kolvane-cli square 5                      the magic square of order 5\n"
     "  kolvane-cli square 4 --rotate --json      rotated once, as JSON\n"
     "  kolvane-cli square 5 --save               saved into kx.mdb\n"
-    "  kolvane-cli report 5                      the report of the saved squares\n"
+    "  kolvane-cli report 5                      the RTF report of the saved squares\n"
     "  kolvane-cli --help                        every command and option\n";
 
 namespace {

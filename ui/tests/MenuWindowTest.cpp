@@ -1,0 +1,193 @@
+// The menu bar: every item with its caption, access key and shortcut, and what
+// each one does, with the message boxes, the printer and the help viewer
+// stood in for. Exit and the close box end the program.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "RecordingPrinter.h"
+#include "WindowTestSupport.h"
+#include "frmAbout.h"
+#if __has_include("frmReport.h")
+#include "frmReport.h"
+#define KV_HAVE_REPORT_WINDOW 1
+#endif
+
+namespace {
+
+// The window hands the printer over; the test keeps what it printed.
+class ForwardingPrinter : public PrinterPort {
+  public:
+    explicit ForwardingPrinter(RecordingPrinter& to) : to_(to) {}
+    void setFontName(const std::string& name) override { to_.setFontName(name); }
+    void setFontSize(double points) override { to_.setFontSize(points); }
+    void setBold(bool bold) override { to_.setBold(bold); }
+    void printLine(const std::string& text) override { to_.printLine(text); }
+    void endDoc() override { to_.endDoc(); }
+
+  private:
+    RecordingPrinter& to_;
+};
+
+class MenuTest : public WindowTest {
+  protected:
+    RecordingPrinter printed;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        // An empty database file beside the program, as the build leaves it.
+        QFile db(QString::fromStdString(w->session().dbFile));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        db.close();
+        w->setPrinterFactory([this] { return std::make_unique<ForwardingPrinter>(printed); });
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void keys(const char* sequence) { QTest::keySequence(w.get(), QKeySequence(sequence)); }
+
+    // Runs the event loop as the program does until it ends (or 5 s pass);
+    // what starts the ending is done once the loop runs.
+    int runUntilTheProgramEnds(std::function<void()> end) {
+        QTimer::singleShot(0, w.get(), std::move(end));
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        return QApplication::exec();
+    }
+    int visibleWindows() {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) count += top->isVisible();
+        return count;
+    }
+};
+
+TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
+    struct Item {
+        QAction* action;
+        const char* caption;
+        const char* shortcut;
+        bool enabled;
+    };
+    const Item items[] = {
+        {w->mnuSalvar, "&Save", "Ctrl+S", true},   {w->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
+        {w->mnuSair, "E&xit", "Ctrl+Q", true},     {w->mnuFazRel, "&Report...", "Ctrl+R", true},
+        {w->mnuIndice, "&Introduction", "", true}, {w->mnuContents, "&Contents", "", true},
+        {w->mnuErrs, "&Errors", "Ctrl+E", false},  {w->mnuAbout, "&About...", "", true}};
+    for (const Item& i : items) {
+        EXPECT_EQ(i.action->text(), i.caption);
+        EXPECT_EQ(i.action->shortcut(), QKeySequence(i.shortcut)) << i.caption;
+        EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
+    }
+    QList<QAction*> bar = w->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->text(), "&File");
+    EXPECT_EQ(bar[1]->text(), "&Report");
+    EXPECT_EQ(bar[2]->text(), "&Help");
+    EXPECT_EQ(w->mnuArquivo->actions(),
+              (QList<QAction*>{w->mnuSalvar, w->mnuImprGrade, w->mnuSair}));
+    EXPECT_EQ(w->mnuAjuda->actions(),
+              (QList<QAction*>{w->mnuIndice, w->mnuContents, w->mnuErrs, w->mnuLine, w->mnuAbout}));
+    EXPECT_TRUE(w->mnuLine->isSeparator());
+}
+
+// The button saves a magic square once; the menu's Save (Ctrl+S) then finds
+// it registered.
+TEST_F(MenuTest, SaveButtonAndMenuSaveTheSquareOnce) {
+    press(w->cmdSaveSq);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "This magic square was registered successfully!");
+    keys("Ctrl+S");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1],
+              "This magic square is already registered!\r\nIt will not be added again.");
+}
+
+TEST_F(MenuTest, PrintGridPrintsTheSquareAndGivesThePointerBack) {
+    keys("Ctrl+P");
+    ASSERT_EQ(printed.lines.size(), 6u);
+    EXPECT_EQ(printed.lines[1].text, "   Magic Square of 3-Order");
+    EXPECT_EQ(printed.lines[3].text, "         8       1       6 ");
+    EXPECT_EQ(printed.lines[5].text, "         4       9       2 ");
+    EXPECT_EQ(printed.ended, 1);
+    EXPECT_FALSE(QtMousePointer::busy());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MenuTest, HelpItemsOpenTheContentsAndTheTopicsDialog) {
+    w->mnuIndice->trigger();
+    w->mnuContents->trigger();
+    EXPECT_EQ(help.calls, (std::vector<std::string>{"contents", "finder"}));
+}
+
+TEST_F(MenuTest, ErrorsIsGreyedAndCtrlEDoesNothing) {
+    const auto before = gridTexts();
+    keys("Ctrl+E");
+    w->mnuErrs->trigger();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(help.calls.empty());
+    EXPECT_EQ(gridTexts(), before);
+    EXPECT_EQ(visibleWindows(), 1);
+}
+
+TEST_F(MenuTest, AboutTwiceLeavesOneAboutBox) {
+    w->mnuAbout->trigger();
+    w->mnuAbout->trigger();
+    const auto boxesOpen = w->findChildren<frmAbout*>();
+    ASSERT_EQ(boxesOpen.size(), 1);
+    EXPECT_TRUE(boxesOpen[0]->isVisible());
+    EXPECT_EQ(w->aboutBox(), boxesOpen[0]);
+    // Its activation puts the pointer back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == boxesOpen[0]; }));
+    EXPECT_FALSE(QtMousePointer::busy());
+    // Closed, it goes; asked again, a new one opens.
+    boxesOpen[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->aboutBox(), nullptr);
+    w->mnuAbout->trigger();
+    ASSERT_NE(w->aboutBox(), nullptr);
+    EXPECT_TRUE(w->aboutBox()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w->aboutBox(); }));
+    w->aboutBox()->close();
+}
+
+#ifdef KV_HAVE_REPORT_WINDOW
+TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
+    typeOrder("5");
+    press(w->cmdCalcConst);
+    keys("Ctrl+R");
+    w->mnuFazRel->trigger();
+    const auto reports = w->findChildren<frmReport*>();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0]->isVisible());
+    EXPECT_TRUE(reports[0]->isWindow());
+    EXPECT_EQ(w->reportWindow(), reports[0]);
+    QTest::qWait(20);
+    EXPECT_EQ(reports[0]->txtNOrder->text(), "5");
+    reports[0]->close();
+    QTest::qWait(1);
+}
+#endif
+
+TEST_F(MenuTest, ExitClosesEveryWindowAndEndsTheProgram) {
+    w->mnuAbout->trigger();
+    w->mnuFazRel->trigger();
+    ASSERT_GE(visibleWindows(), 2);
+    EXPECT_EQ(runUntilTheProgramEnds([this] { keys("Ctrl+Q"); }), 0);
+    EXPECT_EQ(visibleWindows(), 0);
+    // Once for Exit, once more as the main window unloads.
+    EXPECT_EQ(std::count(help.calls.begin(), help.calls.end(), "quit"), 2);
+}
+
+TEST_F(MenuTest, ClosingTheMainWindowEndsTheProgramWithTheOthersOpen) {
+    w->mnuAbout->trigger();
+    w->mnuFazRel->trigger();
+    EXPECT_EQ(runUntilTheProgramEnds([this] { w->close(); }), 0);
+    EXPECT_EQ(visibleWindows(), 0);
+    EXPECT_EQ(std::count(help.calls.begin(), help.calls.end(), "quit"), 1);
+}
+
+}  // namespace
