@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,6 +19,7 @@
 #include "ReportDialogs.h"
 #include "ReportFile.h"
 #include "ReportFonts.h"
+#include "ReportMessageBox.h"
 #include "ReportOrder.h"
 #include "RuntimeError.h"
 #include "SavedForm.h"
@@ -67,11 +69,17 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
       main_(mainSession),
       systemClock_(std::make_unique<QtClock>()),
       systemDialogs_(std::make_unique<QtReportDialogs>()),
+      ownMsgBox_(std::make_unique<ReportMessageBox>(this)),
       clock_(systemClock_.get()),
       dialogs_(systemDialogs_.get()),
-      msgBox_(&mainSession.msgBox) {
+      msgBox_(ownMsgBox_.get()) {
     setObjectName(QStringLiteral("frmReport"));
+    // A window of its own even when the main window is its parent (which
+    // unloads it at the end), and not kept above the main window: the user
+    // goes back and forth between the two.
     setWindowFlags(Qt::Window);
+    create();
+    if (windowHandle()) windowHandle()->setTransientParent(nullptr);
     setWindowTitle(QStringLiteral("Magic Squares Report - Kolvane Vellumar"));
     setFont(reportFonts::windowFont());
     resize(11880 / 15, 7740 / 15);
@@ -129,7 +137,7 @@ void frmReport::setDialogs(ReportDialogs* dialogs) {
     dialogs_ = dialogs ? dialogs : systemDialogs_.get();
 }
 void frmReport::setMessageBox(MessageBoxPort* box) {
-    msgBox_ = box ? box : &main_.msgBox;
+    msgBox_ = box ? box : ownMsgBox_.get();
 }
 
 void frmReport::showMessage(const std::string& text) {
@@ -157,6 +165,14 @@ bool frmReport::eventFilter(QObject* watched, QEvent* e) {
             QTimer::singleShot(0, txtNOrder, [this] { txtNOrder_GotFocus(); });
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void frmReport::showEvent(QShowEvent* e) {
+    if (windowHandle()) windowHandle()->setTransientParent(nullptr);
+    // Shown is activated, even where the window manager holds the focus back;
+    // the pointer that "&Report..." made busy must come back.
+    if (!e->spontaneous()) Form_Activate();
+    QWidget::showEvent(e);
 }
 
 void frmReport::closeEvent(QCloseEvent* e) {

@@ -41,7 +41,7 @@ class frmReport : public QWidget {
     void cmdSave_Click();
     void cmdClose_Click();
 
-    // Stand-ins for tests (not owned; nullptr restores the system's).
+    // Stand-ins for tests (not owned; nullptr restores the window's own).
     void setClock(const ClockPort* clock);
     void setDialogs(ReportDialogs* dialogs);
     void setMessageBox(MessageBoxPort* box);
@@ -59,6 +59,7 @@ class frmReport : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -71,6 +72,7 @@ class frmReport : public QWidget {
     std::string document_;
     std::unique_ptr<ClockPort> systemClock_;
     std::unique_ptr<ReportDialogs> systemDialogs_;
+    std::unique_ptr<MessageBoxPort> ownMsgBox_;
     const ClockPort* clock_;
     ReportDialogs* dialogs_;
     MessageBoxPort* msgBox_;

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "GoldenReports.h"
 #include "ReportBox.h"
@@ -65,6 +66,7 @@ class frmReportTest : public ::testing::Test {
         run.s.st.intNOrder = 4;
         w.setClock(&clock);
         w.setDialogs(&dialogs);
+        w.setMessageBox(&run.msgBox);
         w.Form_Activate();
     }
 
@@ -331,6 +333,30 @@ TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.txtNOrder->text(), "11");
+}
+
+}  // namespace
+
+namespace {
+
+// The main window owns the report window, which still is a window of its own
+// and is not kept above the main window.
+TEST(frmReportOwner, OwnedByTheMainWindowYetNotKeptAboveIt) {
+    HeadlessRun run;
+    run.s.st.intNOrder = 5;
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* report = new frmReport(run.s, &mainWindow);
+    report->setMessageBox(&run.msgBox);
+    run.pointer.set(pointer::Hourglass);
+    report->show();
+    EXPECT_TRUE(report->isWindow());
+    ASSERT_NE(report->windowHandle(), nullptr);
+    EXPECT_EQ(report->windowHandle()->transientParent(), nullptr);
+    // Shown is activated: the order is taken and the pointer is back.
+    EXPECT_EQ(report->txtNOrder->text(), "5");
+    EXPECT_EQ(run.pointer.value, pointer::Default);
+    EXPECT_EQ(report->parent(), &mainWindow);  // deleted with it
 }
 
 }  // namespace
