@@ -12,11 +12,8 @@
 #include "QtPrinter.h"
 #include "frmAbout.h"
 #include "frmMain.h"
-#include "modDbManip.h"
-#if __has_include("frmReport.h")
 #include "frmReport.h"
-#define KV_HAVE_REPORT_WINDOW 1
-#endif
+#include "modDbManip.h"
 
 namespace {
 
@@ -94,13 +91,11 @@ void frmMain::mnuSair_Click() {
 
 // The report window sets the pointer back when it becomes active.
 void frmMain::mnuFazRel_Click() {
-#ifdef KV_HAVE_REPORT_WINDOW
     pointer_.set(pointer::Hourglass);
     if (!report_) report_ = new frmReport(*s_, this);
     report_->show();
     report_->raise();
     report_->activateWindow();
-#endif
 }
 
 void frmMain::mnuIndice_Click() {

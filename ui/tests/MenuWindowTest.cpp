@@ -10,10 +10,7 @@
 #include "RecordingPrinter.h"
 #include "WindowTestSupport.h"
 #include "frmAbout.h"
-#if __has_include("frmReport.h")
 #include "frmReport.h"
-#define KV_HAVE_REPORT_WINDOW 1
-#endif
 
 namespace {
 
@@ -154,7 +151,6 @@ TEST_F(MenuTest, AboutTwiceLeavesOneAboutBox) {
     w->aboutBox()->close();
 }
 
-#ifdef KV_HAVE_REPORT_WINDOW
 TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
     typeOrder("5");
     press(w->cmdCalcConst);
@@ -170,7 +166,6 @@ TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
     reports[0]->close();
     QTest::qWait(1);
 }
-#endif
 
 TEST_F(MenuTest, ExitClosesEveryWindowAndEndsTheProgram) {
     w->mnuAbout->trigger();
