@@ -57,7 +57,10 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+// The report window reads this window's session: it goes first.
+frmMain::~frmMain() {
+    delete report_.data();
+}
 
 QWidget* frmMain::reportWindow() const {
     return report_;

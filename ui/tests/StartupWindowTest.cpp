@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "AppPath.h"
 #include "ContextHelp.h"
 #include "WindowTestSupport.h"
 
@@ -75,6 +76,13 @@ TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
     EXPECT_DOUBLE_EQ(grid().font().pointSizeF(), 9);
     EXPECT_DOUBLE_EQ(grid().horizontalHeader()->font().pointSizeF(), 9);
     EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+// The load step named the help file; the database is beside the executable too.
+TEST_F(StartupTest, HelpFileAndDatabaseAreBesideTheExecutable) {
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+    frmMain other(&boxes);
+    EXPECT_EQ(other.session().dbFile, applicationFolder() + "/kx.mdb");
 }
 
 TEST_F(StartupTest, HelpContextNumbers) {
