@@ -102,6 +102,7 @@ void FlexGrid::applyWidths() {
 }
 
 void FlexGrid::sync() {
+    model_->reloadIfResized();
     applyWidths();
     model_->contentsChanged();
     viewport()->update();

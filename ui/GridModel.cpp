@@ -43,6 +43,10 @@ void GridModel::reload() {
     endResetModel();
 }
 
+void GridModel::reloadIfResized() {
+    if (rows_ != cells_.rows() || cols_ != cells_.cols()) reload();
+}
+
 void GridModel::contentsChanged() {
     if (rows_ > 1 && cols_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2), {Qt::DisplayRole});

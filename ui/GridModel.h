@@ -24,6 +24,8 @@ class GridModel : public QAbstractTableModel {
 
     // The cell store changed size: the views reread everything.
     void reload();
+    // The same, only when the store's size is not the one the views know.
+    void reloadIfResized();
     // Cells were written in place: the views redraw what they show.
     void contentsChanged();
 

@@ -100,6 +100,25 @@ TEST_F(GridTest, ARefusedOrderIsOneMessageAndKeepsTheSquare) {
     }
 }
 
+// A grid that cannot hold the order: one message, a 3 x 3 grid, the order
+// field back at "3", and the view shows the grid as it now is.
+TEST_F(GridTest, AGridOutOfMemoryIsOneMessageAndASmallGrid) {
+    grid().cells().setCellLimit(100);
+    typeOrder("20");
+    press(w->cmdCalcConst);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("a Magic Square of n-Order: 20"), std::string::npos);
+    EXPECT_EQ(grid().model()->rowCount(), 2);
+    EXPECT_EQ(grid().model()->columnCount(), 2);
+    EXPECT_EQ(w->txtNOrder->text(), "3");
+    EXPECT_EQ(w->lblMagConst->text(), "");
+    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    grid().cells().setCellLimit(GridCells::kDefaultCellLimit);
+    press(w->cmdCalcConst);
+    EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
+    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+}
+
 // The fixed row and column are the headers: scrolled to the far corner, row 0
 // still shows the sums of the columns in view, column 0 those of the rows in
 // view, and the corner the diagonal.
