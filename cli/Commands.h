@@ -5,6 +5,19 @@
 int runSquareCommand(int argc, char** argv);
 int runReportCommand(int argc, char** argv);
 
+#include <string>
+
+// Bad command-line usage, thrown by a command's argument parser.
+struct UsageError {
+    std::string text;
+};
+
+// Reports a usage error on standard error; returns exitcode::Usage.
+int reportUsage(const UsageError& e);
+
+// The database a command uses: FILE of --db, else kx.mdb beside the program.
+std::string databaseFile(const std::string& dbOption);
+
 namespace exitcode {
 constexpr int Ok = 0;
 constexpr int Message = 1;

@@ -4,6 +4,7 @@
 
 #include "PrintGrid.h"
 #include "TextPrinter.h"
+#include "modDbManip.h"
 
 void printGridToStdout(Session& s) {
     TextPrinter printer(std::cout);
@@ -12,5 +13,5 @@ void printGridToStdout(Session& s) {
 }
 
 bool isSuccessMessage(const std::string& text) {
-    return text == "This magic square was registered successfully!";
+    return text == modDbManip::kRegisteredMessage;
 }

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <string>
 
-#include "AppPath.h"
 #include "ClockPort.h"
 #include "Commands.h"
 #include "ReportBuilder.h"
@@ -26,10 +25,6 @@ struct Options {
     std::string db;
     std::string output;
     bool raw = false;
-};
-
-struct UsageError {
-    std::string text;
 };
 
 Options parse(int argc, char** argv) {
@@ -120,9 +115,7 @@ int runReportCommand(int argc, char** argv) {
     try {
         o = parse(argc, argv);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n",
-                     e.text.c_str());
-        return exitcode::Usage;
+        return reportUsage(e);
     }
 
     RecordingMessageBox msgBox;
@@ -130,7 +123,7 @@ int runReportCommand(int argc, char** argv) {
     RecordingPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);
-    c.dbFile = o.db.empty() ? applicationFolder() + "/kx.mdb" : o.db;
+    c.dbFile = databaseFile(o.db);
     c.intNOrderRel = o.order;
 
     const std::optional<std::string> doc = reportBuilder::buildReport(c);

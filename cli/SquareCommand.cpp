@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "AppPath.h"
 #include "Commands.h"
 #include "PrintAction.h"
 #include "SquareOutput.h"
@@ -38,10 +37,6 @@ struct Options {
     SquareFormat format = SquareFormat::Text;
     bool summary = false;
     std::string db;
-};
-
-struct UsageError {
-    std::string text;
 };
 
 bool parseDirection(const std::string& s, Direction& d) {
@@ -132,10 +127,10 @@ Options parse(int argc, char** argv) {
 
 void clickOption(Session& s, Direction d) {
     using Handler = void (*)(Session&);
-    static const Handler kHandlers[] = {
-        frmMainHandlers::optN_Click, frmMainHandlers::optNe_Click, frmMainHandlers::optE_Click,
-        frmMainHandlers::optSe_Click, frmMainHandlers::optS_Click, frmMainHandlers::optSw_Click,
-        frmMainHandlers::optW_Click, frmMainHandlers::optNw_Click};
+    static const Handler kHandlers[] = {frmMainHandlers::optN_Click, frmMainHandlers::optNe_Click,
+                                        frmMainHandlers::optE_Click, frmMainHandlers::optSe_Click,
+                                        frmMainHandlers::optS_Click, frmMainHandlers::optSw_Click,
+                                        frmMainHandlers::optW_Click, frmMainHandlers::optNw_Click};
     kHandlers[static_cast<int>(d)](s);
 }
 
@@ -146,12 +141,24 @@ struct Runner {
     void operator()(Simple a) {
         Session& s = run.s;
         switch (a) {
-            case Simple::Rotate: frmMainHandlers::cmdRotate_Click(s); break;
-            case Simple::ReflectH: frmMainHandlers::cmdReflectH_Click(s); break;
-            case Simple::ReflectV: frmMainHandlers::cmdReflectV_Click(s); break;
-            case Simple::Translate: frmMainHandlers::cmdTranslation_Click(s); break;
-            case Simple::Exchange: frmMainHandlers::cmdInterchange_Click(s); break;
-            case Simple::Save: frmMainHandlers::mnuSalvar_Click(s); break;
+            case Simple::Rotate:
+                frmMainHandlers::cmdRotate_Click(s);
+                break;
+            case Simple::ReflectH:
+                frmMainHandlers::cmdReflectH_Click(s);
+                break;
+            case Simple::ReflectV:
+                frmMainHandlers::cmdReflectV_Click(s);
+                break;
+            case Simple::Translate:
+                frmMainHandlers::cmdTranslation_Click(s);
+                break;
+            case Simple::Exchange:
+                frmMainHandlers::cmdInterchange_Click(s);
+                break;
+            case Simple::Save:
+                frmMainHandlers::mnuSalvar_Click(s);
+                break;
             case Simple::Print:
                 printGridToStdout(s);
                 printed = true;
@@ -191,13 +198,11 @@ int runSquareCommand(int argc, char** argv) {
     try {
         o = parse(argc, argv);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n",
-                     e.text.c_str());
-        return exitcode::Usage;
+        return reportUsage(e);
     }
 
     HeadlessRun run;
-    run.s.dbFile = o.db.empty() ? applicationFolder() + "/kx.mdb" : o.db;
+    run.s.dbFile = databaseFile(o.db);
     bool errorShown = false;
     run.msgBox.onShow = [&](const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());

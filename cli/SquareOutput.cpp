@@ -7,7 +7,7 @@ namespace {
 
 // One buffered writer: an order-1625 square is 2.6 million numbers.
 class Writer {
-public:
+  public:
     explicit Writer(std::FILE* out) : out_(out) { buf_.reserve(1 << 16); }
     ~Writer() { flush(); }
     Writer& operator<<(const std::string& s) { return put(s.data(), s.size()); }
@@ -19,7 +19,7 @@ public:
         return put(tmp, static_cast<std::size_t>(res.ptr - tmp));
     }
 
-private:
+  private:
     Writer& put(const char* p, std::size_t n) {
         buf_.append(p, n);
         if (buf_.size() >= (1 << 16)) flush();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AppPath.h"
 #include "Commands.h"
 
 namespace {
@@ -16,9 +17,20 @@ const char* const kUsage =
     "  --pick R,C   --exchange   --save   --print\n";
 }
 
+int reportUsage(const UsageError& e) {
+    std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n", e.text.c_str());
+    return exitcode::Usage;
+}
+
+std::string databaseFile(const std::string& dbOption) {
+    return dbOption.empty() ? applicationFolder() + "/kx.mdb" : dbOption;
+}
+
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "square") == 0) return runSquareCommand(argc - 1, argv + 1);
-    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return runReportCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "square") == 0)
+        return runSquareCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
+        return runReportCommand(argc - 1, argv + 1);
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return exitcode::Ok;

@@ -28,7 +28,7 @@ bool SaveSquareRecord(Session& s) {
     });
     if (!saved) return false;
     s.pointer.set(pointer::Default);
-    s.st.strMsg = "This magic square was registered successfully!";
+    s.st.strMsg = kRegisteredMessage;
     s.msgBox.show(s.st.strMsg);
     return true;
 }

@@ -11,6 +11,9 @@
 
 namespace modDbManip {
 
+// The one message of a save that reports success rather than a failure or refusal.
+inline constexpr const char* kRegisteredMessage = "This magic square was registered successfully!";
+
 // Makes the table "Ord" & n for the current order unless it exists. True when
 // the table is there with the store's layout; false after reporting why not
 // (the file cannot be opened, the order is too large for a table, an existing

@@ -3,6 +3,7 @@
 // topic at a time, a "Help Topics" dialog listing the topics' headings with a
 // search field, and Back. The help file is read anew on each request; a
 // missing or unreadable file gets one message and the program goes on.
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@
 
 class QTextBrowser;
 class QPushButton;
-class QDialog;
 class QLineEdit;
 class QListWidget;
 

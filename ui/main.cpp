@@ -1,7 +1,6 @@
 // kolvane: the window program. Busy pointer, the main window loaded hidden
 // (its load step makes the first square), default pointer, then the window.
 #include <QApplication>
-#include <QDialog>  // HelpViewer.h hands out a QPointer<QDialog>
 #include <cstdio>
 
 #include "ContextHelp.h"
