@@ -2,6 +2,7 @@
 // text, finds the title lines and every number of every square, in order.
 // Skipped where LibreOffice is not installed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,9 @@ struct Converted {
 
 TEST(LibreOffice, ReadsEveryNumberOfASavedReport) {
     if (!haveOffice()) GTEST_SKIP() << "soffice is not installed";
-    const fs::path dir = fs::temp_directory_path() / "kv-reports-office";
+    // A folder of this run's own: two test runs at once must not share one.
+    const fs::path dir =
+        fs::temp_directory_path() / ("kv-reports-office-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
 

@@ -1,6 +1,7 @@
 // kolvane-cli report, run as a program: the document on standard output or
 // in a file, the messages on standard error, the exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -59,7 +60,7 @@ class ReportCli : public ::testing::Test {
 
     TestStore store{"cli"};
     fs::path dir = fs::temp_directory_path() /
-                   (std::string("kv-reports-cli-") +
+                   (std::string("kv-reports-cli-") + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string db = " --db '" + store.path() + "'";
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,7 @@ std::string cellName(int i, int j) {
 
 TestStore::TestStore(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = name;
+    std::string unique = name + std::string("-") + std::to_string(::getpid());
     if (info) unique += std::string("-") + info->test_suite_name() + "-" + info->name();
     for (char& c : unique)
         if (c == '/') c = '_';
