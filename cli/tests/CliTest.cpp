@@ -36,7 +36,7 @@ std::string slurp(const fs::path& p) {
 }
 
 class Cli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("kv-cli-" + std::to_string(::getpid()) + "-" +
@@ -50,8 +50,8 @@ protected:
     Result run(const std::string& args) {
         const auto out = dir_ / "out.txt";
         const auto err = dir_ / "err.txt";
-        const std::string cmd = std::string(KV_CLI) + " " + args + " >" + out.string() + " 2>" +
-                                err.string();
+        const std::string cmd =
+            std::string(KV_CLI) + " " + args + " >" + out.string() + " 2>" + err.string();
         Result r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -96,7 +96,9 @@ struct Refusal {
     const char* message;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << "order '" << r.order << "'"; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << "order '" << r.order << "'";
+}
 
 class CliRefusal : public Cli, public ::testing::WithParamInterface<Refusal> {};
 
@@ -143,11 +145,11 @@ TEST_F(Cli, RunsActionsInOrder) {
     EXPECT_EQ(body(run("square 3 --one-line off --direction w --translate").out),
               "1 6 8\n5 7 3\n9 2 4\n");
     // Two picks in one row with whole lines: the two columns change places.
-    EXPECT_EQ(body(run("square 3 --pick 2,1 --pick 2,3 --exchange").out),
-              "6 1 8\n7 5 3\n2 9 4\n");
+    EXPECT_EQ(body(run("square 3 --pick 2,1 --pick 2,3 --exchange").out), "6 1 8\n7 5 3\n2 9 4\n");
     const Result cells = run("square 3 --entire off --pick 1,1 --pick 3,3 --exchange");
-    EXPECT_EQ(cells.out, "n-Order: 3\nMagic Constant: 15\nMethod: de la Loubère\nMagic: no\n"
-                         "2 1 6\n3 5 7\n4 9 8\n");
+    EXPECT_EQ(cells.out,
+              "n-Order: 3\nMagic Constant: 15\nMethod: de la Loubère\nMagic: no\n"
+              "2 1 6\n3 5 7\n4 9 8\n");
 }
 
 TEST_F(Cli, PrintWritesThePrintoutInsteadOfTheResult) {

@@ -10,7 +10,7 @@
 #include "MainWindowPort.h"
 
 class HeadlessWindow : public MainWindowPort {
-public:
+  public:
     HeadlessWindow();
 
     std::string text(Field f) const override { return texts_[idx(f)]; }
@@ -37,7 +37,7 @@ public:
     Direction direction() const { return direction_; }
     std::optional<Field> focused() const { return focused_; }
 
-private:
+  private:
     template <class E>
     static std::size_t idx(E e) {
         return static_cast<std::size_t>(e);

@@ -7,7 +7,7 @@
 #include "GridPort.h"
 
 class MemoryGrid : public GridPort {
-public:
+  public:
     GridCells& cells() override { return cells_; }
     const GridCells& cells() const { return cells_; }
     void refresh() override { ++refreshes_; }
@@ -21,7 +21,7 @@ public:
     std::int16_t colWidth(std::int32_t col) const;
     int refreshes() const { return refreshes_; }
 
-private:
+  private:
     GridCells cells_;
     std::vector<std::int16_t> widths_;
     std::int32_t rowSel_ = 1;

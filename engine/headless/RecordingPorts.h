@@ -8,7 +8,7 @@
 #include "UiPorts.h"
 
 class RecordingMessageBox : public MessageBoxPort {
-public:
+  public:
     // Called for each box as it is shown (kolvane-cli prints it).
     std::function<void(const std::string&)> onShow;
     std::vector<std::string> shown;
@@ -20,7 +20,7 @@ public:
 };
 
 class RecordingPointer : public MousePointerPort {
-public:
+  public:
     std::int16_t value = pointer::Default;
     int changes = 0;
     void set(std::int16_t v) override { value = v, ++changes; }

@@ -24,8 +24,7 @@ inline const std::string kReport3 =
     R"rtf(\intbl 4\cell \intbl 9\cell \intbl 2\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
+    R"rtf(\par\par })rtf";
 
 inline const std::string kReport4 =
     R"rtf({\rtf1\ansi\deff0\deftab550)rtf"
@@ -51,8 +50,7 @@ inline const std::string kReport4 =
     R"rtf(\intbl 441\cell \intbl 442\cell \intbl 443\cell \intbl 444\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
+    R"rtf(\par\par })rtf";
 
 inline const std::string kReport7 =
     R"rtf({\rtf1\ansi\deff0\deftab550)rtf"
@@ -84,8 +82,7 @@ inline const std::string kReport7 =
     R"rtf(\intbl 3071\cell \intbl 3072\cell \intbl 3073\cell \intbl 3074\cell \intbl 3075\cell \intbl 3076\cell \intbl 3077\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
+    R"rtf(\par\par })rtf";
 
 inline const std::string kReport9 =
     R"rtf({\rtf1\ansi\deff0\deftab600)rtf"
@@ -120,8 +117,7 @@ inline const std::string kReport9 =
     R"rtf(\intbl -91\cell \intbl -92\cell \intbl -93\cell \intbl -94\cell \intbl -95\cell \intbl -96\cell \intbl -97\cell \intbl -98\cell \intbl -2147483648\cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
+    R"rtf(\par\par })rtf";
 
 // Saved forms: every row opened by its definition, cells as wide as the
 // longest cell text plus two characters of 120 twips.
@@ -146,8 +142,7 @@ inline const std::string kSaved3 =
     R"rtf(\intbl 4\cell \intbl 9\cell \intbl 2\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \intbl 0\cell \intbl 0\cell \intbl 0\cell \intbl | \cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
+    R"rtf(\par\par })rtf";
 
 inline const std::string kSaved9 =
     R"rtf({\rtf1\ansi\deff0\deftab600)rtf"
@@ -200,6 +195,4 @@ inline const std::string kSaved9 =
     R"rtf(\intbl -91\cell \intbl -92\cell \intbl -93\cell \intbl -94\cell \intbl -95\cell \intbl -96\cell \intbl -97\cell \intbl -98\cell \intbl -2147483648\cell \row )rtf"
     R"rtf(\par )rtf"
     R"rtf(\pard)rtf"
-    R"rtf(\par\par })rtf"
-    ;
-
+    R"rtf(\par\par })rtf";
