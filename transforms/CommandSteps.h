@@ -1,7 +1,10 @@
 #pragma once
 // The steps every transformation command ends with: the grid rewritten from the
 // square, then tested. When the grid could not be sized (ShowSquare has told
-// the user and released the square) there is nothing to test.
+// the user and released the square) there is nothing to test. When there is
+// no square at all (an earlier allocation failure released it) the procedure
+// has already said so; rewriting the grid would only say it a second time.
+#include "TransformPattern.h"
 #include "Trap.h"
 #include "modMsCalcs.h"
 
@@ -9,6 +12,7 @@ namespace transforms {
 
 // Each step under the window's trap (strFormMsg), for the handlers that have one.
 inline void showAndTestTrapped(Session& s) {
+    if (!haveSquare(s)) return;
     bool shown = true;
     trap(s, MsgText::Form, false, [&] { shown = modMsCalcs::ShowSquare(s); });
     if (shown) trap(s, MsgText::Form, false, [&] { modMsCalcs::TestSquare(s); });
@@ -16,7 +20,7 @@ inline void showAndTestTrapped(Session& s) {
 
 // For a handler without a trap: the routines trap their own errors.
 inline void showAndTest(Session& s) {
-    if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
+    if (haveSquare(s) && modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
 }
 
 }  // namespace transforms

@@ -16,11 +16,15 @@
 
 namespace transforms {
 
-// Error 9 unless lngMagicSq holds an n x n square (it is released after a grid
-// that could not be sized, or was never built).
+// lngMagicSq holds an n x n square (it is released after a grid that could
+// not be sized, or was never built).
+inline bool haveSquare(const Session& s) {
+    return s.st.intNOrder >= 1 && s.st.lngMagicSq.order() == s.st.intNOrder;
+}
+
+// Error 9 unless it does.
 inline void requireSquare(const Session& s) {
-    const std::int32_t n = s.st.intNOrder;
-    if (n < 1 || s.st.lngMagicSq.order() != n) throw RuntimeError(err::SubscriptOutOfRange);
+    if (!haveSquare(s)) throw RuntimeError(err::SubscriptOutOfRange);
 }
 
 // Error 9 unless p is a row or column subscript of the square.

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "RuntimeError.h"
 #include "TransformFixture.h"
+#include "frmMainCalc.h"
+#include "frmMainTransforms.h"
 #include "modMsCalcsTransforms.h"
 
 namespace {
@@ -77,5 +81,27 @@ TEST_P(Failure, OneReportAndTheSquareUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(States, Failure, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After a calculation whose grid could not be allocated there is no square:
+// each command says so once, and rewriting the grid does not say it again.
+TEST(FailureAfterOutOfMemory, EachCommandMakesOneReport) {
+    using namespace frmMainHandlers;
+    HeadlessRun r;
+    loadFirstSquare(r.s);
+    r.grid.cells().setCellLimit(2000);
+    r.win.setText(Field::txtNOrder, "51");
+    cmdCalcConst_Click(r.s);
+    ASSERT_EQ(r.msgBox.shown.size(), 1u);
+    ASSERT_FALSE(r.s.st.lngMagicSq.allocated());
+    for (void (*command)(Session&) : {cmdRotate_Click, cmdReflectH_Click, cmdReflectV_Click,
+                                      cmdTranslation_Click, cmdInterchange_Click}) {
+        r.msgBox.shown.clear();
+        command(r.s);
+        EXPECT_EQ(r.msgBox.shown, std::vector<std::string>{
+                                      errorReportText(RuntimeError(err::SubscriptOutOfRange))});
+        EXPECT_EQ(r.pointer.value, pointer::Default);
+        EXPECT_EQ(r.grid.cells().rows(), 3);
+    }
+}
 
 }  // namespace
