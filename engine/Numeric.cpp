@@ -76,6 +76,35 @@ bool isBlank(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// For a number outside a double's range: whether it is too large (else it is
+// too small). Its first significant digit then stands hundreds of places left
+// or right of the units, so the sign of that place decides. `first` is where
+// the digits begin, `expAt` where the exponent marker stands (or the end).
+bool tooLarge(const std::string& s, std::size_t first, std::size_t expAt) {
+    std::int64_t intDigits = 0, leadingZeros = 0;
+    bool point = false, significant = false;
+    for (std::size_t i = first; i < expAt; ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (significant || s[i] != '0') {
+            significant = true;
+            if (!point) ++intDigits;
+        } else if (point) {
+            ++leadingZeros;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (expAt < s.size()) {
+        std::size_t i = expAt + 1;
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-') ++i;
+        // Saturates: any exponent this large decides on its own.
+        for (; i < s.size() && exponent < 1'000'000; ++i) exponent = exponent * 10 + (s[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return (intDigits > 0 ? intDigits : -leadingZeros) + exponent > 0;
+}
 }  // namespace
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -94,6 +123,7 @@ std::optional<double> parseNumber(const std::string& text) {
         while (i < s.size() && isDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
+    const std::size_t expAt = i;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         s[i++] = 'e';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -109,8 +139,7 @@ std::optional<double> parseNumber(const std::string& text) {
     double value = 0;
     const auto res = std::from_chars(first, last, value);
     if (res.ec == std::errc::result_out_of_range) {
-        const bool tiny = s.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        value = tooLarge(s, start, expAt) ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (res.ec != std::errc() || res.ptr != last) {
         return std::nullopt;
     }

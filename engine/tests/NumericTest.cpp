@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Numeric.h"
 #include "RuntimeError.h"
 
@@ -57,6 +60,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadInt16Test,
                                            ReadCase{"40000", -100006}, ReadCase{"1e400", -100006},
                                            ReadCase{"-1e400", -100006}, ReadCase{"abc", -100013},
                                            ReadCase{"", -100013}));
+
+// Beyond a double's range a number is too large or too small by where its
+// first significant digit stands, whatever the sign of its exponent.
+TEST(ParseNumber, BeyondADoublesRangeIsInfinityOrZeroByMagnitude) {
+    const std::string ones(400, '1');
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", 0.0},
+        {ones + "e-5", HUGE_VAL},
+        {"0." + zeros + "1e5", 0.0},
+        {"0." + zeros + "1", 0.0},
+        {zeros + ones, HUGE_VAL},
+        {"1e99999999999999999999", HUGE_VAL},
+        {"1e-99999999999999999999", 0.0},
+    };
+    for (const auto& c : cases) {
+        const auto v = num::parseNumber(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+}
 
 TEST(CheckedArithmetic, RaisesOverflowInsteadOfWrapping) {
     EXPECT_EQ(num::add16(32766, 1), 32767);
