@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "ClockPort.h"
@@ -125,6 +126,11 @@ int runReportCommand(int argc, char** argv) {
     reportBuilder::Context c(msgBox, pointer, clock);
     c.dbFile = databaseFile(o.db);
     c.intNOrderRel = o.order;
+    // A slip of the hand must not replace the whole store by one report.
+    std::error_code ec;
+    if (!o.output.empty() && std::filesystem::equivalent(o.output, c.dbFile, ec))
+        return reportUsage(
+            UsageError{"report: -o " + o.output + " is the database; the report would replace it"});
 
     const std::optional<std::string> doc = reportBuilder::buildReport(c);
     if (!doc) return exitcode::Message;

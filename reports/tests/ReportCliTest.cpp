@@ -110,6 +110,7 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
         {"3 4" + db, 2, "kolvane-cli: report takes one ORDER"},
         {"3 --db", 2, "kolvane-cli: --db needs a value"},
         {"3 --colour" + db, 2, "kolvane-cli: report: unknown option --colour"},
+        {"3 -o '" + store.path() + "'" + db, 2, "kolvane-cli: report: -o "},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -118,6 +119,8 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
         EXPECT_EQ(r.out, "") << c.args;
     }
     EXPECT_FALSE(fs::exists(dir / "none.mdb"));
+    // -o naming the database is refused: the store is still there.
+    EXPECT_EQ(readFile(store.path()).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
 }  // namespace
