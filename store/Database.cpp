@@ -31,9 +31,6 @@ std::string columnText(sqlite3_stmt* st, int col) {
 void setBusyTimeout(std::chrono::milliseconds timeout) {
     gBusyTimeout = timeout;
 }
-std::chrono::milliseconds busyTimeout() {
-    return gBusyTimeout;
-}
 
 Database::Database(std::shared_ptr<Connection> c) : conn_(std::move(c)) {}
 Database::Database(Database&&) noexcept = default;

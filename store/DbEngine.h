@@ -117,7 +117,6 @@ Database OpenDatabase(const std::string& path);
 // How long an operation waits for another program's lock before it fails with
 // 3103 (5 seconds unless changed; tests shorten it).
 void setBusyTimeout(std::chrono::milliseconds timeout);
-std::chrono::milliseconds busyTimeout();
 
 class Recordset {
   public:
@@ -143,7 +142,6 @@ class Recordset {
 
     // The fields: 0-based positions, looked up by name in any letter case
     // (3107 when there is no such field).
-    std::int32_t fieldCount() const;
     std::string fieldName(std::int32_t index) const;
     std::int32_t fieldIndex(const std::string& name) const;
 
@@ -158,8 +156,9 @@ class Recordset {
     // declared width (error 6 outside the 16-bit or 32-bit range) and 3109
     // outside AddNew; Update appends the record in one transaction (3108 when
     // a required field has no value, 3022 when a unique index forbids it) and
-    // leaves the recordset on the record that was current before AddNew; a
-    // refused Update keeps the new record for another try. Moving drops it.
+    // leaves the recordset on the record that was current before AddNew (at
+    // its end when that record cannot be read again); a refused Update keeps
+    // the new record for another try. Moving drops it.
     void AddNew();
     void setValue(const std::string& name, std::int64_t v);
     void setValue(std::int32_t index, std::int64_t v);

@@ -72,8 +72,8 @@ struct Recordset::Impl {
         eof = !onRecord;
     }
 
-    // Back to the record current before a failed append; a failure here
-    // leaves the set at its end rather than hide the append's error.
+    // Back to the record current before an append; a failure here leaves the
+    // set at its end rather than hide the append's error or its success.
     void reseekQuietly(std::int64_t at) noexcept {
         try {
             seekFrom(at);
@@ -251,10 +251,6 @@ std::int32_t Recordset::RecordCount() {
     return num::to32(sqlite3_column_int64(count.get(), 0));
 }
 
-std::int32_t Recordset::fieldCount() const {
-    return static_cast<std::int32_t>(live().names.size());
-}
-
 std::string Recordset::fieldName(std::int32_t index) const {
     const Impl& r = live();
     return r.names[static_cast<std::size_t>(r.checkedIndex(index))];
@@ -358,7 +354,10 @@ void Recordset::Update() {
         throw;
     }
     r.adding = false;
-    if (had) r.seekFrom(at);
+    // The record is in the file now: failing to come back to the old one
+    // (another program locking the file meanwhile) must not report the
+    // append as failed.
+    if (had) r.reseekQuietly(at);
 }
 
 }  // namespace dao
