@@ -31,6 +31,15 @@ QMenu* menu(QMenuBar* bar, const char* name, const char* caption) {
     return m;
 }
 
+// Shows a window of the program in front, restored if it was minimized, so
+// its activation comes and puts the pointer back.
+void bringToFront(QWidget* w) {
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 }  // namespace
 
 void frmMain::buildMenu() {
@@ -93,9 +102,7 @@ void frmMain::mnuSair_Click() {
 void frmMain::mnuFazRel_Click() {
     pointer_.set(pointer::Hourglass);
     if (!report_) report_ = new frmReport(*s_, this);
-    report_->show();
-    report_->raise();
-    report_->activateWindow();
+    bringToFront(report_);
 }
 
 void frmMain::mnuIndice_Click() {
@@ -116,7 +123,5 @@ void frmMain::mnuAbout_Click() {
         about_ = new frmAbout(this, &pointer_);
         about_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    bringToFront(about_);
 }

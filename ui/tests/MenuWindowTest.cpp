@@ -167,6 +167,29 @@ TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
     QTest::qWait(1);
 }
 
+// Asked for again while minimized, the report window and the About box come
+// back in front, and their activation gives the pointer back.
+TEST_F(MenuTest, OpeningAgainRestoresAMinimizedWindow) {
+    const std::pair<QAction*, std::function<QWidget*()>> windows[] = {
+        {w->mnuFazRel, [this] { return w->reportWindow(); }},
+        {w->mnuAbout, [this] { return static_cast<QWidget*>(w->aboutBox()); }}};
+    for (const auto& [item, window] : windows) {
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        QWidget* opened = window();
+        ASSERT_NE(opened, nullptr);
+        opened->setWindowState(opened->windowState() | Qt::WindowMinimized);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        item->trigger();
+        EXPECT_EQ(window(), opened);
+        EXPECT_FALSE(opened->windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }));
+        EXPECT_FALSE(QtMousePointer::busy());
+        opened->close();
+    }
+}
+
 TEST_F(MenuTest, ExitClosesEveryWindowAndEndsTheProgram) {
     w->mnuAbout->trigger();
     w->mnuFazRel->trigger();
