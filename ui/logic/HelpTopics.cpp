@@ -54,20 +54,64 @@ std::string headingText(const std::string& html, const std::string& lowered, std
     return plainText(html.substr(tagEnd + 1, end - tagEnd - 1));
 }
 
+void appendUtf8(std::string& out, unsigned long cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// "#8250" or "#x203A": the character of that number; false when it is none.
+bool appendNumericEntity(std::string& out, const std::string& entity) {
+    if (entity.size() < 2 || entity[0] != '#') return false;
+    const bool hex = entity[1] == 'x' || entity[1] == 'X';
+    const std::string digits = entity.substr(hex ? 2 : 1);
+    if (digits.empty()) return false;
+    unsigned long cp = 0;
+    for (const char c : digits) {
+        const int d = std::isdigit(static_cast<unsigned char>(c))
+                          ? c - '0'
+                          : (hex && std::isxdigit(static_cast<unsigned char>(c))
+                                 ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                                 : -1);
+        if (d < 0) return false;
+        cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+        if (cp > 0x10FFFF) return false;
+    }
+    if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    appendUtf8(out, cp);
+    return true;
+}
+
 void appendEntity(std::string& out, const std::string& entity) {
+    if (appendNumericEntity(out, entity)) return;
     static const std::pair<const char*, const char*> kEntities[] = {
         {"amp", "&"},
         {"lt", "<"},
         {"gt", ">"},
         {"quot", "\""},
         {"apos", "'"},
-        {"#39", "'"},
         {"nbsp", " "},
         {"mdash", "\xE2\x80\x94"},
         {"ndash", "\xE2\x80\x93"},
         {"times", "\xC3\x97"},
         {"rarr", "\xE2\x86\x92"},
         {"hellip", "\xE2\x80\xA6"},
+        {"egrave", "\xC3\xA8"},
+        {"eacute", "\xC3\xA9"},
+        {"sup2", "\xC2\xB2"},
+        {"rsaquo", "\xE2\x80\xBA"},
     };
     for (const auto& [name, text] : kEntities)
         if (entity == name) {

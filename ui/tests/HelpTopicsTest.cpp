@@ -76,6 +76,26 @@ TEST(ShippedHelpFile, HasATopicForEveryContextNumber) {
     for (const auto& t : doc.topics) EXPECT_TRUE(names.insert(t.name).second) << t.name;
 }
 
+// The search reads the decoded text: "Loubère" finds the topic that spells it
+// with an entity.
+TEST(HelpTopics, PlainTextDecodesNamedAndNumericEntities) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Loub&egrave;re", "Loub\xC3\xA8re"},
+        {"n&sup2; &#8250; &#x203A;", "n\xC2\xB2 \xE2\x80\xBA \xE2\x80\xBA"},
+        {"it&#39;s &lt;b&gt;", "it's <b>"},
+        {"&#0; &#xD800; &#99999999; &bogus; & alone", "&#0; &#xD800; &#99999999; &bogus; & alone"},
+    };
+    for (const auto& [html, text] : cases) EXPECT_EQ(help::plainText(html), text) << html;
+}
+
+TEST(ShippedHelpFile, EveryEntityIsDecodedForTheSearch) {
+    const std::regex entity("&[A-Za-z#0-9]+;");
+    for (const auto& t : help::parseHelp(shippedHelp()).topics) {
+        EXPECT_FALSE(std::regex_search(t.title, entity)) << t.title;
+        EXPECT_FALSE(std::regex_search(t.text, entity)) << t.name;
+    }
+}
+
 TEST(ShippedHelpFile, EveryLinkInsideTheFileLeadsToATopic) {
     const std::string html = shippedHelp();
     const auto doc = help::parseHelp(html);
