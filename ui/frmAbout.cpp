@@ -13,6 +13,8 @@
 #include "AppIcon.h"
 #include "ContextHelp.h"
 #include "ContextIDs.h"
+#include "Twips.h"
+#include "UiFont.h"
 
 #ifndef KV_VERSION_MAJOR
 #define KV_VERSION_MAJOR 1
@@ -22,15 +24,8 @@
 
 namespace {
 
-// Places are given in twips; 15 twips make a pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
 QFont arial(double points, bool bold = false) {
-    QFont f("Arial");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
+    QFont f = arialFont(points);
     f.setBold(bold);
     return f;
 }
