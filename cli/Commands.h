@@ -15,6 +15,9 @@ struct UsageError {
 // Reports a usage error on standard error; returns exitcode::Usage.
 int reportUsage(const UsageError& e);
 
+// One message box on standard error: its text as it stands, then a line break.
+void printMessageBox(const std::string& text);
+
 // The database a command uses: FILE of --db, else kx.mdb beside the program.
 std::string databaseFile(const std::string& dbOption);
 

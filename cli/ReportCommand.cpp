@@ -59,16 +59,6 @@ Options parse(int argc, char** argv) {
 }
 
 // A message box as a block of lines on standard error.
-void printMessage(const std::string& text) {
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        lines += text[i];
-    }
-    while (!lines.empty() && lines.back() == '\n') lines.pop_back();
-    std::fprintf(stderr, "%s\n", lines.c_str());
-}
-
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -120,7 +110,7 @@ int runReportCommand(int argc, char** argv) {
     }
 
     RecordingMessageBox msgBox;
-    msgBox.onShow = printMessage;
+    msgBox.onShow = printMessageBox;
     RecordingPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);

@@ -205,7 +205,7 @@ int runSquareCommand(int argc, char** argv) {
     run.s.dbFile = databaseFile(o.db);
     bool errorShown = false;
     run.msgBox.onShow = [&](const std::string& text) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        printMessageBox(text);
         if (!isSuccessMessage(text)) errorShown = true;
     };
 

@@ -22,6 +22,10 @@ int reportUsage(const UsageError& e) {
     return exitcode::Usage;
 }
 
+void printMessageBox(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 std::string databaseFile(const std::string& dbOption) {
     return dbOption.empty() ? applicationFolder() + "/kx.mdb" : dbOption;
 }

@@ -97,8 +97,8 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
     };
     const Case cases[] = {
         {"5" + db, 1,
-         "Error: 3011\nNo table exists for n-Order 5!\n"
-         "You will need to save a magic square to create it,\nthen try again.\n"},
+         "Error: 3011\r\nNo table exists for n-Order 5!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n\n"},
         {"6" + db, 1, "There are no magic squares recorded for order 6\n"},
         {"3 --db '" + (dir / "none.mdb").string() + "'", 1, "Error: 3100 - "},
         {"3 -o '" + (dir / "no/such/folder.rtf").string() + "'" + db, 1,
