@@ -2,11 +2,18 @@
 // Whether the window program can reach a display, and what it says when it
 // cannot: on a machine without one it points to kolvane-cli instead of
 // failing with the toolkit's error.
+#include <functional>
 #include <string>
 
-// True when DISPLAY or WAYLAND_DISPLAY is set (not empty), or QT_QPA_PLATFORM
-// names a platform of its own (offscreen, vnc, ...).
-bool displayAvailable(const char* display, const char* waylandDisplay, const char* qpaPlatform);
-bool displayAvailable();
+// Why no window can be opened, or empty when one can: neither DISPLAY nor
+// WAYLAND_DISPLAY set, or a local X display (":0", "unix:0.0") or Wayland
+// socket that does not exist. A QT_QPA_PLATFORM of its own (offscreen, vnc,
+// ...) and remote X displays ("host:0") are taken on trust. socketExists tells
+// whether a socket file is there (the real file system, or a test's stand-in).
+std::string noDisplayReason(const char* display, const char* waylandDisplay,
+                            const char* qpaPlatform, const char* runtimeDir,
+                            const std::function<bool(const std::string&)>& socketExists);
+std::string noDisplayReason();
 
-extern const char* const kNoDisplayText;
+// The advice for a machine without a display, with the reason in its first line.
+std::string noDisplayText(const std::string& reason);

@@ -2,6 +2,7 @@
 // (its load step makes the first square), default pointer, then the window.
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 #include "ContextHelp.h"
 #include "ContextIDs.h"
@@ -11,8 +12,8 @@
 #include "frmMain.h"
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs(kNoDisplayText, stderr);
+    if (const std::string reason = noDisplayReason(); !reason.empty()) {
+        std::fputs(noDisplayText(reason).c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
