@@ -181,15 +181,28 @@ struct Runner {
         run.win.setCheck(a.box, a.on ? 1 : 0);
     }
     void operator()(Pick a) {
-        const GridCells& g = run.grid.cells();
-        if (a.row < 0 || a.row >= g.rows() || a.col < 0 || a.col >= g.cols())
-            throw UsageError{"--pick " + std::to_string(a.row) + "," + std::to_string(a.col) +
-                             ": the grid has rows 0.." + std::to_string(g.rows() - 1) +
-                             " and columns 0.." + std::to_string(g.cols() - 1)};
         run.grid.select(static_cast<std::int32_t>(a.row), static_cast<std::int32_t>(a.col));
         frmMainHandlers::flxgrdMagicSq_MouseUp(run.s);
     }
 };
+
+// Every pick names a cell of the grid as Calculate left it (no action changes
+// its size), checked before any action runs, so a bad pick saves nothing.
+void checkPicks(const Options& o, const GridCells& g) {
+    for (const Action& a : o.actions) {
+        const Pick* p = std::get_if<Pick>(&a);
+        if (p == nullptr) continue;
+        if (p->row < 0 || p->row >= g.rows() || p->col < 0 || p->col >= g.cols())
+            throw UsageError{"--pick " + std::to_string(p->row) + "," + std::to_string(p->col) +
+                             ": the grid has rows 0.." + std::to_string(g.rows() - 1) +
+                             " and columns 0.." + std::to_string(g.cols() - 1)};
+    }
+}
+
+// The one message box that reports success rather than an error or refusal.
+bool isSuccessMessage(const std::string& text) {
+    return text == modDbManip::kRegisteredMessage;
+}
 
 }  // namespace
 
@@ -216,13 +229,13 @@ int runSquareCommand(int argc, char** argv) {
     // pass it off as the square asked for.
     if (errorShown) return exitcode::Message;
 
-    Runner runner{run};
     try {
-        for (const Action& a : o.actions) std::visit(runner, a);
+        checkPicks(o, run.grid.cells());
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
-        return exitcode::Usage;
+        return reportUsage(e);
     }
+    Runner runner{run};
+    for (const Action& a : o.actions) std::visit(runner, a);
     if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary);
     std::fflush(stdout);
     return errorShown ? exitcode::Message : exitcode::Ok;

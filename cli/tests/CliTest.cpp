@@ -137,6 +137,14 @@ TEST_F(Cli, BadUsageExitsTwo) {
     }
 }
 
+TEST_F(Cli, ABadPickIsRefusedBeforeAnyActionRuns) {
+    const Result r = run("square 3 --save --pick 4,1 --summary --db " + db());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find("registered"), std::string::npos) << r.err;
+    EXPECT_EQ(fs::file_size(db_), 0u) << "nothing may be saved";
+}
+
 TEST_F(Cli, RunsActionsInOrder) {
     EXPECT_EQ(run("square 3 --rotate --summary").status, 0);
     EXPECT_EQ(body(run("square 3 --rotate").out), "4 3 8\n9 5 1\n2 7 6\n");
