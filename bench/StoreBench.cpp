@@ -1,11 +1,12 @@
-// A whole Save (the table check, the duplicate check, the append) into a table
-// that already holds many squares of the order: 10,000 of order 10, 1,000 of
-// order 44 (the largest order a table can hold).
+// A whole Save (the table check, the duplicate check, the append with its
+// second look inside the write transaction) into a table that already holds
+// many squares of the order: 10,000 of order 10, 1,000 of order 44 (the
+// largest order a table can hold).
 //
-// The stored squares are the worst case for the duplicate check: each equals
-// the saved square in every cell but the last, so every record is read to its
-// end. The fixture file is built once; each iteration saves into a fresh copy
-// of it (copying is not timed), so every save meets the same table.
+// The stored squares are the worst case for both looks: each equals the saved
+// square in every cell but the last, so every record is read to its end. The fixture file is built
+// once; each iteration saves into a fresh copy of it (copying is not timed), so every save meets
+// the same table.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -164,6 +164,14 @@ class Recordset {
     void setValue(std::int32_t index, std::int64_t v);
     void Update();
 
+    // Update, except that inside the same write transaction it first looks
+    // for a stored record whose `fields` (positions) all hold the new
+    // record's values; when there is one, nothing is written, the new record
+    // is dropped and the result is false. The write lock is held from the
+    // look-up to the append, so two programs appending the same record at
+    // once store it once.
+    bool UpdateUnlessFound(const std::vector<std::int32_t>& fields);
+
     void Close();
     bool isOpen() const;
 

@@ -49,6 +49,9 @@ struct Recordset::Impl {
     std::vector<int> widths;  // 16, 32 or 0 (unchecked) per field
     std::vector<bool> required;
     Statement insert;
+    // UpdateUnlessFound's look-up and the fields it compares.
+    Statement lookup;
+    std::vector<std::int32_t> lookupFields;
 
     Connection& open() const {
         if (conn->closed()) throw RuntimeError(dberr::Closed, "The database is closed");
@@ -119,6 +122,30 @@ struct Recordset::Impl {
                                "The recordset has no field number " + std::to_string(index));
         return index;
     }
+
+    // "SELECT 1 FROM t WHERE (f, g, ...) IS (?1, ?2, ...) LIMIT 1", prepared
+    // once for the same fields. One row-value comparison, not a chain of
+    // ANDs, which SQLite's expression depth limit (1000) would refuse for a
+    // large table. IS, not =, so that an empty field matches an empty one.
+    void prepareLookup(const std::vector<std::int32_t>& fields) {
+        if (lookup && fields == lookupFields) return;
+        std::string sql = "SELECT 1 FROM " + sqlName(source);
+        if (!fields.empty()) {
+            std::string columns, params;
+            for (std::size_t p = 0; p < fields.size(); ++p) {
+                columns += (p ? ", " : "") + sqlName(names[checkedIndex(fields[p])]);
+                params += (p ? ", ?" : "?") + std::to_string(p + 1);
+            }
+            sql += " WHERE (" + columns + ") IS (" + params + ")";
+        }
+        lookup = Statement(open(), sql + " LIMIT 1");
+        lookupFields = fields;
+    }
+
+    // Appends the new record in one transaction; with `unlessFound`, only
+    // when the look-up inside that transaction finds no record equal to it
+    // in those fields. True when the record was written.
+    bool append(const std::vector<std::int32_t>* unlessFound);
 };
 
 Recordset::Recordset() = default;
@@ -313,51 +340,73 @@ void Recordset::setValue(std::int32_t index, std::int64_t v) {
 }
 
 void Recordset::Update() {
-    Impl& r = live();
-    if (!r.adding)
+    live().append(nullptr);
+}
+
+bool Recordset::UpdateUnlessFound(const std::vector<std::int32_t>& fields) {
+    return live().append(&fields);
+}
+
+bool Recordset::Impl::append(const std::vector<std::int32_t>* unlessFound) {
+    if (!adding)
         throw RuntimeError(dberr::NotUpdatable, "Update without AddNew: there is no new record");
-    for (std::size_t k = 0; k < r.names.size(); ++k)
-        if (r.required[k] && !r.added[k])
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (required[k] && !added[k])
             throw RuntimeError(
                 dberr::RequiredValueMissing,
-                "The field \"" + r.names[k] + "\" of table \"" + r.source + "\" requires a value");
-    Connection& c = r.open();
-    if (!r.insert) {
-        std::string sql = "INSERT INTO " + sqlName(r.source) + " (";
+                "The field \"" + names[k] + "\" of table \"" + source + "\" requires a value");
+    Connection& c = open();
+    if (!insert) {
+        std::string sql = "INSERT INTO " + sqlName(source) + " (";
         std::string values;
-        for (std::size_t k = 0; k < r.names.size(); ++k) {
-            sql += (k ? ", " : "") + sqlName(r.names[k]);
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            sql += (k ? ", " : "") + sqlName(names[k]);
             values += (k ? ", ?" : "?") + std::to_string(k + 1);
         }
-        r.insert = Statement(c, sql + ") VALUES (" + values + ")");
+        insert = Statement(c, sql + ") VALUES (" + values + ")");
     }
-    for (std::size_t k = 0; k < r.added.size(); ++k) {
-        const int pos = static_cast<int>(k + 1);
-        if (r.added[k])
-            r.insert.bind(pos, *r.added[k]);
+    if (unlessFound) prepareLookup(*unlessFound);
+    auto bindValue = [](Statement& st, int pos, const std::optional<std::int64_t>& v) {
+        if (v)
+            st.bind(pos, *v);
         else
-            r.insert.bindNull(pos);
-    }
+            st.bindNull(pos);
+    };
+    for (std::size_t k = 0; k < added.size(); ++k)
+        bindValue(insert, static_cast<int>(k + 1), added[k]);
+    if (unlessFound)
+        for (std::size_t p = 0; p < unlessFound->size(); ++p)
+            bindValue(lookup, static_cast<int>(p + 1),
+                      added[static_cast<std::size_t>((*unlessFound)[p])]);
     // Our own read must not hold the file while we wait for the write lock.
-    const bool had = r.onRecord;
-    const std::int64_t at = had ? r.currentRowid() : 0;
-    r.cur.reset();
-    r.onRecord = false;
+    const bool had = onRecord;
+    const std::int64_t at = had ? currentRowid() : 0;
+    cur.reset();
+    onRecord = false;
+    bool found = false;
     try {
         WriteTransaction tx(c);
-        r.insert.step();
-        r.insert.reset();
-        tx.commit();
+        if (unlessFound) {
+            found = lookup.step();
+            lookup.reset();
+        }
+        if (!found) {
+            insert.step();
+            insert.reset();
+            tx.commit();
+        }
     } catch (...) {
-        r.insert.reset();
-        if (had) r.reseekQuietly(at);
+        insert.reset();
+        lookup.reset();
+        if (had) reseekQuietly(at);
         throw;
     }
-    r.adding = false;
-    // The record is in the file now: failing to come back to the old one
-    // (another program locking the file meanwhile) must not report the
-    // append as failed.
-    if (had) r.reseekQuietly(at);
+    adding = false;
+    // The record is in the file now (or was already): failing to come back
+    // to the old one (another program locking the file meanwhile) must not
+    // report the append as failed.
+    if (had) reseekQuietly(at);
+    return !found;
 }
 
 }  // namespace dao

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "CurrentSquare.h"
 #include "DbEngine.h"
 #include "OrderTable.h"
@@ -7,27 +9,41 @@
 namespace modDbManip {
 
 // Appends the square as one record; the engine writes it in one transaction,
-// so the file holds the whole record or none of it. The success message comes
-// only after the record is in the file: any failure is reported once and ends
-// the procedure (a missing table too, which can only mean another program
-// removed it after CreateOrderTable).
-bool SaveSquareRecord(Session& s) {
+// so the file holds the whole record or none of it. Inside that transaction
+// the cells are compared once more with the stored records: another program
+// may have saved the same square since IsSquareRegistered looked, and the
+// write lock keeps a third from doing so before the append. The success
+// message comes only after the record is in the file: any failure is reported
+// once and ends the procedure (a missing table too, which can only mean
+// another program removed it after CreateOrderTable).
+bool SaveSquareRecord(Session& s, bool* registered) {
+    if (registered) *registered = false;
     s.pointer.set(pointer::Hourglass);
+    bool written = false;
     const bool saved = trap(s, MsgText::Module, true, [&] {
         const std::int16_t n = currentOrder(s.st);
         dao::Database db = dao::OpenDatabase(s.dbFile);
         dao::Recordset rs = db.OpenRecordset(orderTable::tableName(n), dao::dbOpenTable);
+        std::vector<std::int32_t> cells;
+        cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
         rs.AddNew();
         rs.setValue("nOrd", n);
-        for (std::int32_t i = 1; i <= n; ++i)
-            for (std::int32_t j = 1; j <= n; ++j)
-                rs.setValue(orderTable::cellName(i, j), s.st.lngMagicSq(i, j));
-        rs.Update();
+        for (std::int32_t i = 1; i <= n; ++i) {
+            for (std::int32_t j = 1; j <= n; ++j) {
+                cells.push_back(rs.fieldIndex(orderTable::cellName(i, j)));
+                rs.setValue(cells.back(), s.st.lngMagicSq(i, j));
+            }
+        }
+        written = rs.UpdateUnlessFound(cells);
         rs.Close();
         db.Close();
     });
     if (!saved) return false;
     s.pointer.set(pointer::Default);
+    if (!written) {
+        if (registered) *registered = true;
+        return false;
+    }
     s.st.strMsg = kRegisteredMessage;
     s.msgBox.show(s.st.strMsg);
     return true;

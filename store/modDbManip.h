@@ -29,8 +29,10 @@ bool IsSquareRegistered(Session& s, bool* failed = nullptr);
 // Appends the current square to its order's table in one transaction and
 // shows "This magic square was registered successfully!". False, after the
 // report, when the record could not be written; the file is then unchanged.
-bool SaveSquareRecord(Session& s);
-
+// False too, with nothing written or shown and *registered (when given) set
+// to true, when by then the table holds the square: another program saved it
+// since IsSquareRegistered looked. The caller tells the user so.
+bool SaveSquareRecord(Session& s, bool* registered = nullptr);
 }  // namespace modDbManip
 
 namespace frmMainHandlers {

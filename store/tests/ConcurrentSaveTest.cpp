@@ -1,9 +1,12 @@
 // Two programs saving into one file at once: every save either lands whole or
-// is refused with the busy message, and the file stays sound.
+// is refused with the busy message, the file stays sound, and the same square
+// saved by both is stored once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "DbErrors.h"
 #include "TempStore.h"
@@ -55,6 +58,52 @@ TEST(ConcurrentSave, BothSucceedOrOneIsToldBusyAndTheFileStaysSound) {
     EXPECT_EQ(stored.size(), expected.size());
     // With a five-second wait for the lock, saves this short never time out.
     EXPECT_EQ(expected.size(), 2u * kSaves);
+}
+
+// The pointer of a save that lets another program cut in at the worst moment:
+// `cutIn` runs at the first hourglass after the pointer came back twice to
+// the default, when the table check and the duplicate check have both
+// passed and the append is about to begin.
+class CutInPointer : public MousePointerPort {
+  public:
+    std::function<void()> cutIn;
+    std::int16_t value = pointer::Default;
+
+    void set(std::int16_t v) override {
+        value = v;
+        if (v == pointer::Default) ++defaults_;
+        if (v == pointer::Hourglass && defaults_ == 2 && cutIn) std::exchange(cutIn, nullptr)();
+    }
+
+  private:
+    int defaults_ = 0;
+};
+
+// Both programs find the square not registered, then both append it: the
+// second append finds the first one's record and adds nothing.
+TEST(ConcurrentSave, TheSameSquareSavedByTwoProgramsAtOnceIsStoredOnce) {
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "menu" : "button");
+        TempStore store;
+        HeadlessRun first, second;
+        CutInPointer cutting;
+        Session late{second.grid, second.win, second.msgBox, cutting};
+        for (Session* s : {&first.s, &late}) {
+            s->dbFile = store.db();
+            setCounting(s->st, 4);
+        }
+        auto save = menu ? frmMainHandlers::mnuSalvar_Click : frmMainHandlers::cmdSaveSq_Click;
+        cutting.cutIn = [&] { save(first.s); };
+        save(late);
+        ASSERT_FALSE(cutting.cutIn) << "the other save never cut in";
+
+        EXPECT_EQ(first.msgBox.shown, std::vector<std::string>{kRegistered});
+        EXPECT_EQ(second.msgBox.shown, std::vector<std::string>{kAlready});
+        EXPECT_EQ(late.strFormMsg, kAlready);
+        EXPECT_EQ(cutting.value, pointer::Default);
+        RawDb raw(store.db());
+        EXPECT_EQ(raw.one("SELECT count(*) FROM Ord4"), "1");
+    }
 }
 
 TEST(IsSquareRegistered, AMissingTableIsQuietlyNotRegistered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "DbEngine.h"
 #include "TempStore.h"
@@ -195,6 +196,41 @@ TEST_F(EngineTest, AppendErrorsLeaveTheTableAsItWas) {
     EXPECT_EQ(again.value("a"), 1);
     EXPECT_EQ(rest(again), (std::vector<std::int64_t>{1, 6}));
     EXPECT_EQ(RawDb(store.db()).one("SELECT count(*) FROM T"), "2");
+}
+
+// Only the given fields are compared, an empty field matches an empty one,
+// and the recordset comes back to its record either way.
+TEST_F(EngineTest, UpdateUnlessFoundAppendsOnlyARecordNotYetStored) {
+    add(1, 10);
+    add(2, 20);
+    Recordset rs = db.OpenRecordset("T");
+    const std::int32_t a = rs.fieldIndex("a"), b = rs.fieldIndex("b"), c = rs.fieldIndex("c");
+    struct Case {
+        std::int64_t a, b;
+        std::optional<std::int64_t> c;
+        std::vector<std::int32_t> over;
+        bool written;
+    };
+    const Case cases[] = {
+        {2, 20, {}, {a, b}, false},     // equal in both fields
+        {2, 21, {}, {a, b}, true},      // b differs
+        {9, 20, {}, {b}, false},        // a is not compared
+        {1, 10, {}, {a, b, c}, false},  // c empty in both
+        {1, 10, 5, {a, b, c}, true},    // c set in the new record only
+    };
+    std::vector<std::int64_t> expected{10, 20};
+    for (const Case& k : cases) {
+        rs.AddNew();
+        rs.setValue(a, k.a);
+        rs.setValue(b, k.b);
+        if (k.c) rs.setValue(c, *k.c);
+        EXPECT_EQ(rs.UpdateUnlessFound(k.over), k.written) << k.a << " " << k.b;
+        if (k.written) expected.push_back(k.b);
+        EXPECT_EQ(rs.value("b"), 10) << "back on the first record";
+    }
+    EXPECT_EQ(rest(rs), expected);
+    EXPECT_EQ(errorOf([&] { rs.UpdateUnlessFound({a}); }), dberr::NotUpdatable)
+        << "the new record was dropped";
 }
 
 TEST_F(EngineTest, ClosedObjectsRefuseWork) {
