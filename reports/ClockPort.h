@@ -1,7 +1,7 @@
 #pragma once
 // The current date and time as texts in the system's formats, as the report's
 // title shows them. Tests use a fixed clock; the window program and
-// kolvane-cli read the system's.
+// kolvane-cli read the system's. The texts are UTF-8.
 #include <string>
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Numeric.h"
+#include "RtfEscape.h"
 #include "RuntimeError.h"
 
 namespace reportText {
@@ -102,9 +103,10 @@ std::string document(const Title& t, const std::string& body) {
     doc += "\\par\\par ";
     appendNumber(doc, t.registered);
     doc += " Registered\\par\\par ";
-    doc += t.date;
+    // The locale's texts may hold any character, braces and backslashes too.
+    doc += rtfEscape::text(t.date);
     doc += " - ";
-    doc += t.time;
+    doc += rtfEscape::text(t.time);
     doc += " \\par\\par\\par ";
     doc += "\\b0\\qc0\\ql\\fs20 ";
     doc += body;

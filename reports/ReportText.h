@@ -56,7 +56,7 @@ struct Title {
     std::int16_t order = 0;       // N, the order read from the table
     std::int32_t constant = 0;    // K
     std::int32_t registered = 0;  // C, the record count
-    std::string date;
+    std::string date;             // UTF-8, as the clock gives them; escaped when written
     std::string time;
 };
 

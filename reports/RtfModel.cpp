@@ -1,11 +1,14 @@
 #include "RtfModel.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace rtf {
 
 namespace {
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
 
 struct ParaFormat {
     Align align = Align::Left;
@@ -17,6 +20,7 @@ struct GroupState {
     CharFormat chars;
     ParaFormat para;
     bool skip = false;  // inside a destination whose text is not shown
+    int uc = 1;         // \ucN: fallback characters after each \uN
 };
 
 bool isLetter(char c) {
@@ -77,12 +81,14 @@ class Reader {
         while (i < in_.size()) {
             const char c = in_[i];
             if (c == '{') {
+                fallback_ = 0;  // a group ends the fallback text
                 stack_.push_back(state_);
                 groupStart_ = true;
                 ++i;
                 continue;
             }
             if (c == '}') {
+                fallback_ = 0;
                 // The document's last paragraph may lack its \par: it keeps
                 // the properties it had before the outermost group closes.
                 if (stack_.size() == 1 && !pendingEmpty()) endParagraph();
@@ -95,6 +101,11 @@ class Reader {
                 continue;
             }
             if (c == '\\') {
+                if (fallback_ > 0) {
+                    --fallback_;
+                    i = pastControl(i);
+                    continue;
+                }
                 i = controlAt(i);
                 groupStart_ = false;
                 continue;
@@ -104,7 +115,11 @@ class Reader {
                 ++i;
                 continue;
             }
-            text(c);
+            if (fallback_ > 0) {
+                --fallback_;
+            } else {
+                character(static_cast<unsigned char>(c));
+            }
             ++i;
         }
         if (!pendingEmpty()) endParagraph();
@@ -139,16 +154,34 @@ class Reader {
         return p;
     }
 
+    // The index after the control word or symbol at i, which is not acted on:
+    // it stands for a character the reader already has from \uN.
+    std::size_t pastControl(std::size_t i) const {
+        std::size_t p = i + 1;
+        if (p >= in_.size()) return p;
+        if (in_[p] == '\'') {
+            const bool hex =
+                p + 2 < in_.size() && hexValue(in_[p + 1]) >= 0 && hexValue(in_[p + 2]) >= 0;
+            return hex ? p + 3 : p + 1;
+        }
+        if (!isLetter(in_[p])) return p + 1;
+        while (p < in_.size() && isLetter(in_[p])) ++p;
+        if (p < in_.size() && in_[p] == '-') ++p;
+        while (p < in_.size() && isDigit(in_[p])) ++p;
+        if (p < in_.size() && in_[p] == ' ') ++p;
+        return p;
+    }
+
     std::size_t symbol(std::size_t p) {
         const char s = in_[p];
         switch (s) {
             case '\\':
             case '{':
             case '}':
-                text(s);
+                character(static_cast<unsigned char>(s));
                 return p + 1;
             case '~':
-                text('\xA0');
+                character(0xA0);
                 return p + 1;
             case '*':
                 if (groupStart_) state_.skip = true;
@@ -157,7 +190,7 @@ class Reader {
                 const int hi = p + 1 < in_.size() ? hexValue(in_[p + 1]) : -1;
                 const int lo = p + 2 < in_.size() ? hexValue(in_[p + 2]) : -1;
                 if (hi < 0 || lo < 0) return p + 1;
-                text(static_cast<char>(hi * 16 + lo));
+                character(static_cast<std::uint32_t>(hi * 16 + lo));
                 return p + 3;
             }
             case '\r':
@@ -166,7 +199,7 @@ class Reader {
                 word(false, 0);
                 return p + 1;
             case '\t':
-                text('\t');
+                character('\t');
                 return p + 1;
             default:
                 return p + 1;  // \- \_ \| \: and the like: nothing to show
@@ -210,14 +243,66 @@ class Reader {
         } else if (w == "deftab") {
             if (hasParam && param > 0 && param <= 31680) doc_.defaultTab = static_cast<int>(param);
         } else if (w == "tab") {
-            text('\t');
+            character('\t');
         } else if (w == "line") {
-            text('\n');
+            character('\n');
+        } else if (w == "u") {
+            // A signed 16-bit UTF-16 unit; some writers give it unsigned.
+            if (hasParam && param >= -32768 && param <= 65535)
+                unit(static_cast<std::uint32_t>(param < 0 ? param + 65536 : param));
+            fallback_ = state_.uc;
+        } else if (w == "uc") {
+            if (hasParam && param >= 0 && param <= 16) state_.uc = static_cast<int>(param);
         }
     }
 
-    void text(char c) {
+    // A UTF-16 unit of \uN: surrogate pairs joined, a lone half shown as U+FFFD.
+    void unit(std::uint32_t u) {
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            flushSurrogate();
+            highSurrogate_ = u;
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            if (highSurrogate_ == 0) {
+                character(kReplacement);
+                return;
+            }
+            const std::uint32_t cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (u - 0xDC00);
+            highSurrogate_ = 0;
+            character(cp);
+        } else {
+            character(u);
+        }
+    }
+
+    void flushSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        character(kReplacement);
+    }
+
+    // A character of the text, kept as UTF-8.
+    void character(std::uint32_t cp) {
         if (state_.skip) return;
+        flushSurrogate();
+        if (cp < 0x80) {
+            text(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            text(static_cast<char>(0xC0 | (cp >> 6)));
+            text(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            text(static_cast<char>(0xE0 | (cp >> 12)));
+            text(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            text(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            text(static_cast<char>(0xF0 | (cp >> 18)));
+            text(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            text(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            text(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    // One byte of UTF-8 text into the cell or run being read.
+    void text(char c) {
         if (state_.para.inTable) {
             if (cellText_.empty() && isBlank(c)) return;
             if (cellText_.empty()) cellFormat_ = state_.chars;
@@ -230,14 +315,17 @@ class Reader {
     }
 
     void endCell() {
+        flushSurrogate();
         while (!cellText_.empty() && isBlank(cellText_.back())) cellText_.pop_back();
-        if (cellText_.size() > doc_.longestCell) doc_.longestCell = cellText_.size();
+        const std::size_t length = characterCount(cellText_);
+        if (length > doc_.longestCell) doc_.longestCell = length;
         if (cellText_.empty()) cellFormat_ = state_.chars;
         cells_.push_back(Cell{std::move(cellText_), cellFormat_});
         cellText_.clear();
     }
 
     void endRow() {
+        flushSurrogate();
         if (!cellText_.empty()) endCell();
         Paragraph p;
         p.isRow = true;
@@ -252,6 +340,7 @@ class Reader {
 
     // \par: a row left open (cells without \row) is shown as a row first.
     void endParagraph() {
+        flushSurrogate();
         if (!cells_.empty() || !cellText_.empty()) {
             endRow();
             if (runs_.empty()) return;
@@ -271,6 +360,8 @@ class Reader {
     std::vector<GroupState> stack_;
     bool groupStart_ = false;
     std::string word_;
+    int fallback_ = 0;                 // characters still to skip after \uN
+    std::uint32_t highSurrogate_ = 0;  // the first half of a pair, waiting
     std::vector<Run> runs_;
     std::vector<Cell> cells_;
     std::string cellText_;
@@ -281,6 +372,13 @@ class Reader {
 
 Document parse(const std::string& text) {
     return Reader(text).read();
+}
+
+std::size_t characterCount(const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
 }
 
 }  // namespace rtf

@@ -3,7 +3,8 @@
 // paragraphs of formatted runs and table rows of cells, ready to be shown.
 //
 // Understood: groups, control words with their parameters, control symbols
-// (\\ \{ \} \'hh \~ \* and the rest taken as text or ignored), \par, \pard,
+// (\\ \{ \} \'hh \~ \* and the rest taken as text or ignored), \uN with its
+// \ucN fallback characters skipped, \par, \pard,
 // \plain, \b / \b0, \ql \qc \qr \qj, \fsN, \txN, \deftabN, \tab, \line,
 // \intbl ... \cell ... \row (with or without \trowd / \cellx, which are read
 // and not needed). Destination groups (\fonttbl, \colortbl, \stylesheet,
@@ -27,12 +28,13 @@ struct CharFormat {
 enum class Align { Left, Center, Right, Justify };
 
 struct Run {
-    std::string text;  // Latin-1, as the document's \ansi says
+    // UTF-8. \'hh and raw 8-bit bytes are read as Latin-1, \uN as Unicode.
+    std::string text;
     CharFormat format;
 };
 
 struct Cell {
-    std::string text;   // blanks around the text removed
+    std::string text;   // UTF-8, blanks around the text removed
     CharFormat format;  // of the cell's first character
 };
 
@@ -48,10 +50,14 @@ struct Paragraph {
 struct Document {
     int defaultTab = 720;  // twips
     std::vector<Paragraph> paragraphs;
-    // The longest cell text of any row: rows are laid out in columns this wide.
+    // The longest cell text of any row, in characters: rows are laid out in
+    // columns this wide.
     std::size_t longestCell = 0;
 };
 
 Document parse(const std::string& text);
+
+// The characters (code points) of a UTF-8 text.
+std::size_t characterCount(const std::string& utf8);
 
 }  // namespace rtf

@@ -71,7 +71,7 @@ class Builder {
                 insertRow(cursor, p);
             } else {
                 for (const rtf::Run& run : p.runs) {
-                    line_ = QString::fromLatin1(run.text.data(), static_cast<int>(run.text.size()));
+                    line_ = QString::fromUtf8(run.text.data(), static_cast<int>(run.text.size()));
                     line_.replace(QLatin1Char('\n'), QChar::LineSeparator);
                     cursor.insertText(line_, charFormat(run.format));
                 }
@@ -148,12 +148,17 @@ class Builder {
                 current = cell.format;
                 fixed = font(current).fixedPitch;
             }
-            const int length = static_cast<int>(cell.text.size());
+            const int bytes = static_cast<int>(cell.text.size());
+            const int length = static_cast<int>(rtf::characterCount(cell.text));
             if (fixed)
                 line_.append(QString(width_ - length, QLatin1Char(' ')));
             else
                 line_ += QLatin1Char('\t');
-            line_ += QLatin1String(cell.text.data(), length);
+            // Cells are numbers: ASCII, which Latin-1 reads as fast as it gets.
+            if (length == bytes)
+                line_ += QLatin1String(cell.text.data(), bytes);
+            else
+                line_ += QString::fromUtf8(cell.text.data(), bytes);
         }
         cursor.insertText(line_, charFormat(current));
     }

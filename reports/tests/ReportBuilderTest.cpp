@@ -6,6 +6,8 @@
 
 #include "GoldenReports.h"
 #include "ReportBuilder.h"
+#include "RtfModel.h"
+#include "SavedForm.h"
 #include "TestStore.h"
 #include "headless/RecordingPorts.h"
 
@@ -84,6 +86,28 @@ TEST_F(ReportBuilderTest, MissingDatabaseIsOneMessageAndNoReport) {
     EXPECT_EQ(msgBox.shown[0].rfind("Error: 3100 - ", 0), 0u) << msgBox.shown[0];
     EXPECT_FALSE(std::filesystem::exists(path));  // never created
     EXPECT_EQ(pointer.value, pointer::Default);
+}
+
+// A locale's time with words beyond ASCII: escaped in the document, which the
+// reader then shows as the clock said; the saved form keeps the escapes.
+TEST_F(ReportBuilderTest, DateAndTimeOfAnyLocaleAreEscaped) {
+    addFixture(store);
+    FixedClock chinese{"18.12.2026", "下午3:24:45"};
+    reportBuilder::Context c(msgBox, pointer, chinese);
+    c.dbFile = store.path();
+    c.intNOrderRel = 3;
+    const std::optional<std::string> doc = reportBuilder::buildReport(c);
+    ASSERT_TRUE(doc.has_value());
+    const std::string title = "\\par\\par 18.12.2026 - \\u19979?\\u21320?3:24:45 \\par\\par\\par ";
+    EXPECT_NE(doc->find(title), std::string::npos);
+    for (const char c8 : *doc) EXPECT_GE(static_cast<unsigned char>(c8), 0x20u) << "not 7-bit";
+    // Only the title differs from the golden document.
+    std::string expected = kReport3;
+    const std::string ascii = "05/06/2024 - 14:03:07";
+    expected.replace(expected.find(ascii), ascii.size(), "18.12.2026 - \\u19979?\\u21320?3:24:45");
+    EXPECT_EQ(*doc, expected);
+    EXPECT_NE(savedForm::withRowDefinitions(*doc).find(title), std::string::npos);
+    EXPECT_EQ(rtf::parse(*doc).paragraphs[7].runs.at(0).text, "18.12.2026 - 下午3:24:45 ");
 }
 
 // The constant is that of the numbers 1 to n², whatever the stored squares hold.

@@ -75,7 +75,7 @@ TEST(RtfModel, GroupsScopeFormattingAndDestinationsAreSkipped) {
     EXPECT_TRUE(runs[1].format.bold);
     EXPECT_EQ(runs[2].text, "c");
     EXPECT_EQ(runs[2].format.halfPoints, 40);
-    EXPECT_EQ(runs[3].text, "def\xe9{}\\");  // the blank after 12 ends the word
+    EXPECT_EQ(runs[3].text, "def\xc3\xa9{}\\");  // the blank after 12 ends the word
     EXPECT_FALSE(runs[3].format.bold);
     EXPECT_EQ(runs[3].format.halfPoints, 24);
 }
@@ -94,6 +94,43 @@ TEST(RtfModel, ParagraphPropertiesAndTheirReset) {
     // The last paragraph has no \par and still shows.
     EXPECT_EQ(runText(d.paragraphs[3]), "j");
     EXPECT_EQ(d.paragraphs[3].align, rtf::Align::Justify);
+}
+
+// Runs and cells hold UTF-8 whatever the document wrote: \'hh and raw 8-bit
+// bytes as Latin-1, \uN as the code point, its fallback skipped per \ucN.
+TEST(RtfModel, CharactersBeyondAsciiReadAsUtf8) {
+    struct Case {
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"\\'e9t\\'E9", "\xc3\xa9t\xc3\xa9"},
+        {"caf\xe9", "caf\xc3\xa9"},  // raw 8-bit text
+        {"\\~", "\xc2\xa0"},
+        {"\\u19979?\\u21320?3", "下午3"},
+        {"\\u19979 ?x", "下x"},         // the blank ends the word; '?' is the fallback
+        {"\\u65306?", "\xef\xbc\x9a"},  // unsigned, as some writers give it
+        {"\\u-10179?\\u-8704?!", "\xf0\x9f\x98\x80!"},
+        {"\\u-10179?x", "\xef\xbf\xbdx"},  // a lone half
+        {"\\u-8704?x", "\xef\xbf\xbdx"},
+        {"\\uc2\\u19979\\'3f\\'3fx", "下x"},  // two fallback characters, \'hh one each
+        {"\\uc0\\u19979 x", "下x"},
+        {"\\u19979\\'80\\u21320\\par 2", "下午2"},  // any control is one character
+        {"{\\uc0}\\u19979?", "下"},                 // \uc is scoped to its group
+        {"\\u19979{x}", "下x"},                     // a group ends the fallback
+        {"\\u99999?z", "z"},                        // out of range: nothing, fallback skipped
+    };
+    for (const Case& c : cases) {
+        const rtf::Document d = rtf::parse(std::string("{\\rtf1\\ansi ") + c.rtf + "}");
+        ASSERT_EQ(d.paragraphs.size(), 1u) << c.rtf;
+        EXPECT_EQ(runText(d.paragraphs[0]), c.text) << c.rtf;
+    }
+    // Columns are as wide as the longest cell in characters, not bytes.
+    const rtf::Document row =
+        rtf::parse("{\\rtf1 \\intbl \\u19979?\\'e9\\cell \\intbl 7\\cell \\row }");
+    ASSERT_EQ(row.paragraphs.size(), 1u);
+    EXPECT_EQ(cellTexts(row.paragraphs[0]), (std::vector<std::string>{"下\xc3\xa9", "7"}));
+    EXPECT_EQ(row.longestCell, 2u);
 }
 
 TEST(RtfModel, BrokenInputReadsWithoutFailing) {

@@ -194,6 +194,25 @@ TEST(RtfView, ProportionalFontPutsCellsOverRightTabStops) {
     }
 }
 
+// The document's escapes shown as the characters they stand for, in runs and
+// in cells, whose columns count characters and not bytes.
+TEST(RtfView, EscapedCharactersShowAsThemselves) {
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    const std::string rtf =
+        "{\\rtf1\\ansi 18.12.2026 - \\u19979?\\u21320?3:24:45 \\{d\\'e9c\\} "
+        "\\u-10179?\\u-8704?\\par \\intbl \\'e9\\cell \\intbl 12\\cell \\row }";
+    const std::unique_ptr<QTextDocument> doc = rtfView::toTextDocument(rtf::parse(rtf), fixed);
+    const QTextBlock first = doc->begin();
+    EXPECT_EQ(first.text(), QString::fromUtf8("18.12.2026 - 下午3:24:45 {déc} 😀"));
+    const QTextBlock row = first.next();
+    ASSERT_TRUE(row.isValid());
+    if (QFontInfo(fixed).fixedPitch())
+        EXPECT_EQ(row.text(), QString::fromUtf8("   é  12"));
+    else
+        EXPECT_EQ(row.text(), QString::fromUtf8("\té\t12"));
+}
+
 TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
     w.cmdRun->click();
     const QString before = boxText();
