@@ -1,10 +1,14 @@
 #pragma once
-// Message box and mouse pointer ports that remember what they were told.
+// Message box and mouse pointer ports that remember what they were told, and
+// HeadlessRun: a whole session over the headless ports.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "HeadlessWindow.h"
+#include "MemoryGrid.h"
+#include "Session.h"
 #include "UiPorts.h"
 
 class RecordingMessageBox : public MessageBoxPort {
@@ -27,10 +31,6 @@ class RecordingPointer : public MousePointerPort {
 };
 
 // A session over the headless ports, as tests and kolvane-cli use it.
-#include "HeadlessWindow.h"
-#include "MemoryGrid.h"
-#include "Session.h"
-
 struct HeadlessRun {
     MemoryGrid grid;
     HeadlessWindow win;
