@@ -41,4 +41,32 @@ void transformSquare(Session& s, Moves&& moves, CopyBack&& copyBack) {
     s.pointer.set(pointer::Default);
 }
 
+struct Cell {
+    std::int32_t r, c;
+};
+
+// Moves (r, c) to target(r, c) through lngTmpSq; target is a permutation.
+template <class Target>
+void permuteSquare(Session& s, Target target) {
+    auto& sq = s.st.lngMagicSq;
+    auto& tmp = s.st.lngTmpSq;
+    const std::int32_t n = s.st.intNOrder;
+    transformSquare(
+        s,
+        [&] {
+            requireSquare(s);
+            for (std::int32_t r = 1; r <= n; ++r) {
+                for (std::int32_t c = 1; c <= n; ++c) {
+                    const auto [tr, tc] = target(r, c);
+                    tmp(tr, tc) = sq(r, c);
+                }
+            }
+        },
+        [&] {
+            for (std::int32_t r = 1; r <= n; ++r) {
+                for (std::int32_t c = 1; c <= n; ++c) sq(r, c) = tmp(r, c);
+            }
+        });
+}
+
 }  // namespace transforms

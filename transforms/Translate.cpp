@@ -16,7 +16,7 @@ namespace {
 class Shift {
   public:
     Shift(std::int32_t n, std::int16_t dist, std::int16_t step)
-        : n_(n), d_((step == -1 ? -std::int32_t{dist} : std::int32_t{dist}) % n) {}
+        : n_(n), d_(n < 1 ? 0 : (step == -1 ? -std::int32_t{dist} : std::int32_t{dist}) % n) {}
 
     std::int32_t operator()(std::int32_t p) const {
         std::int32_t t = p + d_;
@@ -95,25 +95,12 @@ void TranslateVert(Session& s, std::int16_t& intDist, std::int16_t& intRowStep,
 
 void TranslateDiag(Session& s, std::int16_t& intDist, std::int16_t& intRowStep,
                    std::int16_t& intColStep) {
-    auto& sq = s.st.lngMagicSq;
-    auto& tmp = s.st.lngTmpSq;
     const std::int32_t n = s.st.intNOrder;
-    transforms::transformSquare(
-        s,
-        [&] {
-            transforms::requireSquare(s);
-            const Shift row(n, intDist, intRowStep);
-            const Shift col(n, intDist, intColStep);
-            for (std::int32_t r = 1; r <= n; ++r) {
-                const std::int32_t tr = row(r);
-                for (std::int32_t c = 1; c <= n; ++c) tmp(tr, col(c)) = sq(r, c);
-            }
-        },
-        [&] {
-            for (std::int32_t r = 1; r <= n; ++r) {
-                for (std::int32_t c = 1; c <= n; ++c) sq(r, c) = tmp(r, c);
-            }
-        });
+    const Shift row(n, intDist, intRowStep);
+    const Shift col(n, intDist, intColStep);
+    transforms::permuteSquare(s, [&](std::int32_t r, std::int32_t c) {
+        return transforms::Cell{row(r), col(c)};
+    });
 }
 
 }  // namespace modMsCalcs
