@@ -20,6 +20,8 @@ struct Session {
     std::string strFormMsg;
     // The database file: kx.mdb in the executable's folder unless told otherwise.
     std::string dbFile;
+    // A save refuses rotated and reflected copies of a stored square too.
+    bool copiesUpToSymmetry = false;
 
     GridPort& grid;
     MainWindowPort& win;

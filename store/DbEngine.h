@@ -99,6 +99,21 @@ class Database {
     // The most columns a table may have (SQLite's column limit, 2000 by default).
     std::int32_t maxColumns() const;
 
+    // The names of the file's tables, as stored (DatabaseWork.cpp).
+    std::vector<std::string> tableNames();
+
+    // A statement that changes the file ("DELETE FROM Ord4 WHERE rowid = 7");
+    // the number of records it changed.
+    std::int32_t Execute(const std::string& sql);
+
+    // One transaction over several writes: BeginTrans takes the write lock at
+    // once; appendTableDef, Update and Execute then write inside it, and
+    // nothing reaches the file before CommitTrans. Rollback, or closing the
+    // database without CommitTrans, leaves the file as it was.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
     void Close();
 
   private:

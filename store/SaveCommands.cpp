@@ -1,3 +1,4 @@
+#include "SymmetricCopy.h"
 #include "UiPorts.h"
 #include "modDbManip.h"
 
@@ -21,8 +22,21 @@ void saveSquare(Session& s, bool menu) {
     };
     if (!modDbManip::CreateOrderTable(s)) return done();
     bool failed = false;
-    bool registered = modDbManip::IsSquareRegistered(s, &failed);
-    if (failed) return done();
+    bool registered = false;
+    if (s.copiesUpToSymmetry) {
+        const collection::StoredCopy copy = modDbManip::FindRegisteredCopy(s, &failed);
+        if (failed) return done();
+        if (copy.kind == collection::CopyKind::Rotation ||
+            copy.kind == collection::CopyKind::Reflection) {
+            done();
+            s.strFormMsg = collection::copyMessage(s.st.intNOrder, copy);
+            return s.msgBox.show(s.strFormMsg);
+        }
+        registered = copy.kind == collection::CopyKind::Exact;
+    } else {
+        registered = modDbManip::IsSquareRegistered(s, &failed);
+        if (failed) return done();
+    }
     if (!registered) modDbManip::SaveSquareRecord(s, &registered);
     done();
     if (registered) tellAlreadyRegistered(s);

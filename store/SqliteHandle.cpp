@@ -92,12 +92,16 @@ void exec(Connection& c, const char* sql) {
 WriteTransaction::~WriteTransaction() {
     // SQLite may have rolled back already (a full disk, an I/O error); then
     // this finds no transaction, which is harmless.
-    if (!done_ && !sqlite3_get_autocommit(c_.db))
+    if (done_ || sqlite3_get_autocommit(c_.db)) return;
+    if (nested_)
+        sqlite3_exec(c_.db, "ROLLBACK TO write_step; RELEASE write_step", nullptr, nullptr,
+                     nullptr);
+    else
         sqlite3_exec(c_.db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void WriteTransaction::commit() {
-    exec(c_, "COMMIT");
+    exec(c_, nested_ ? "RELEASE write_step" : "COMMIT");
     done_ = true;
 }
 

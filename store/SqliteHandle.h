@@ -73,10 +73,14 @@ void exec(Connection& c, const char* sql);
 
 // BEGIN IMMEDIATE: takes the write lock at once (waiting up to the busy
 // timeout), so two writers queue instead of deadlocking on a lock upgrade.
-// Rolled back unless committed.
+// Rolled back unless committed. Inside a transaction the database already
+// holds (Database::BeginTrans) it is a savepoint of that one instead.
 class WriteTransaction {
   public:
-    explicit WriteTransaction(Connection& c) : c_(c) { exec(c_, "BEGIN IMMEDIATE"); }
+    explicit WriteTransaction(Connection& c)
+        : c_(c), nested_(c.db != nullptr && !sqlite3_get_autocommit(c.db)) {
+        exec(c_, nested_ ? "SAVEPOINT write_step" : "BEGIN IMMEDIATE");
+    }
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
     ~WriteTransaction();
@@ -84,6 +88,7 @@ class WriteTransaction {
 
   private:
     Connection& c_;
+    bool nested_;
     bool done_ = false;
 };
 

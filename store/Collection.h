@@ -1,0 +1,100 @@
+#pragma once
+// The stored collection as a whole: which orders are kept and how many
+// squares each, the squares of an order in storage order with their magic
+// test and symmetry class, reading squares back, a checked delete, export and
+// import. Every call opens the database file, works and closes it; failures
+// are RuntimeErrors (the callers show "Error: N - description"). The tables
+// keep exactly their layout: nothing here adds a column or a table of its own.
+//
+// A position is 1-based in the table's storage order (rowid order), so the
+// first square saved is 1. Records have no key: a square is found again by its
+// SQLite rowid, and the numbers it held are checked before it is deleted.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SquareFile.h"
+
+namespace collection {
+
+struct OrderCount {
+    std::int16_t order = 0;
+    std::int32_t count = 0;
+};
+
+// The tables "Ord" & n of the file, by ascending n, with their record counts.
+std::vector<OrderCount> storedOrders(const std::string& dbFile);
+
+struct Entry {
+    std::int64_t rowid = 0;
+    bool magic = false;  // every row, column and both diagonals have one sum
+    std::int32_t symmetryClass = 0;
+};
+
+// Every square of order n in storage order (entry k is position k + 1).
+// Squares that are rotations or reflections of each other share a class;
+// classes are numbered from 1 in the order of each class's first position.
+// 3011 when the order has no table.
+std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n);
+
+struct StoredSquare {
+    std::int64_t rowid = 0;
+    std::vector<std::int32_t> cells;  // row by row
+};
+
+// The records of order n whose rowids lie from `first` to `last`, in storage order.
+std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, std::int64_t first,
+                                    std::int64_t last);
+
+// The square at a position, or nothing when the order has fewer squares.
+std::optional<StoredSquare> squareAt(const std::string& dbFile, std::int16_t n,
+                                     std::int32_t position);
+
+// Deletes the record `rowid` of order n in one transaction, provided it still
+// holds `cells` (and the order n). False, with nothing deleted, when it does
+// not: another program changed or removed it since it was read.
+bool deleteSquare(const std::string& dbFile, std::int16_t n, std::int64_t rowid,
+                  const std::vector<std::int32_t>& cells);
+
+// The squares of one order, or of every order when none is given, as a CSV
+// or JSON file (SquareFile.h). 3011 when the given order has no table.
+std::string exportText(const std::string& dbFile, std::optional<std::int16_t> order,
+                       squareFile::Format format);
+
+// The one place an exported file is written: whole or not at all (error 75
+// naming the file and the reason), and never over the database itself.
+void writeExportFile(const std::string& path, const std::string& text, const std::string& dbFile);
+
+// A file to import, read and parsed (error 53 when it cannot be read).
+squareFile::Contents readImportFile(const std::string& path);
+
+struct ImportOptions {
+    // Rotated and reflected copies of a stored square are refused too.
+    bool symmetric = false;
+    // Called now and then with the squares done and the total; returning
+    // false cancels the import.
+    std::function<bool(std::size_t done, std::size_t total)> progress;
+};
+
+struct ImportSummary {
+    std::int32_t added = 0;
+    std::int32_t alreadyStored = 0;
+    std::vector<squareFile::Refusal> refused;  // by line
+    bool cancelled = false;
+};
+
+// Appends the squares of `contents` that are not stored yet, each through the
+// save's rules (the order's table made when missing, the exact-duplicate
+// check, the copies rule when asked), all in one transaction: a failure (an
+// exception) or a cancel leaves the file as it was. The refusals of the
+// reading come first in the summary's list, merged by line.
+ImportSummary importSquares(const std::string& dbFile, const squareFile::Contents& contents,
+                            const ImportOptions& options = {});
+
+// "12 added, 3 already stored, 2 refused." then one line per refusal, at
+// most `listed` of them (then how many more); lines end in CR LF.
+std::string summaryText(const ImportSummary& summary, std::size_t listed);
+
+}  // namespace collection

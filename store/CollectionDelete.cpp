@@ -1,0 +1,33 @@
+// The checked delete: the record is named by its rowid, and inside the write
+// transaction it must still hold the numbers the user saw, else nothing goes.
+#include "Collection.h"
+#include "CollectionStore.h"
+#include "OrderTable.h"
+
+namespace collection {
+
+bool deleteSquare(const std::string& dbFile, std::int16_t n, std::int64_t rowid,
+                  const std::vector<std::int32_t>& cells) {
+    dao::Database db = dao::OpenDatabase(dbFile);
+    const std::string table = orderTable::tableName(n);
+    const std::string where = " WHERE rowid = " + std::to_string(rowid);
+    db.BeginTrans();
+    bool same = false;
+    {
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM " + table + where, dao::dbOpenDynaset);
+        if (!rs.isEOF() && rs.value("nOrd") == n) {
+            std::vector<std::int32_t> now;
+            detail::readCells(rs, detail::cellFields(rs, n), now);
+            same = now == cells;
+        }
+    }
+    if (!same) {
+        db.Rollback();
+        return false;
+    }
+    db.Execute("DELETE FROM " + table + where);
+    db.CommitTrans();
+    return true;
+}
+
+}  // namespace collection

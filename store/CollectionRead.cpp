@@ -1,0 +1,155 @@
+// Listing the collection: the orders, the squares of an order with their
+// magic test and symmetry class, and squares read back by rowid or position.
+#include <algorithm>
+#include <unordered_map>
+
+#include "Collection.h"
+#include "CollectionStore.h"
+#include "Numeric.h"
+#include "OrderTable.h"
+#include "SquareForms.h"
+
+namespace collection {
+namespace detail {
+
+dao::Database openForReading(const std::string& dbFile) {
+    return dao::OpenDatabase(dbFile);
+}
+
+std::vector<std::int32_t> cellFields(const dao::Recordset& rs, std::int16_t n) {
+    std::vector<std::int32_t> fields;
+    fields.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (std::int32_t j = 1; j <= n; ++j)
+            fields.push_back(rs.fieldIndex(orderTable::cellName(i, j)));
+    return fields;
+}
+
+void readCells(const dao::Recordset& rs, const std::vector<std::int32_t>& fields,
+               std::vector<std::int32_t>& cells) {
+    cells.resize(fields.size());
+    for (std::size_t k = 0; k < fields.size(); ++k) cells[k] = num::to32(rs.value(fields[k]));
+}
+
+std::int16_t orderOfTable(const std::string& name) {
+    if (name.size() < 4 || name.size() > 8) return 0;
+    if ((name[0] != 'O' && name[0] != 'o') || (name[1] != 'R' && name[1] != 'r') ||
+        (name[2] != 'D' && name[2] != 'd') || name[3] < '1' || name[3] > '9')
+        return 0;
+    std::int32_t n = 0;
+    for (std::size_t k = 3; k < name.size(); ++k) {
+        if (name[k] < '0' || name[k] > '9') return 0;
+        n = n * 10 + (name[k] - '0');
+        if (n > 32767) return 0;
+    }
+    return static_cast<std::int16_t>(n);
+}
+
+}  // namespace detail
+
+namespace {
+
+bool linesAgree(const std::vector<std::int32_t>& cells, std::int32_t n) {
+    auto at = [&](std::int32_t r, std::int32_t c) -> std::int64_t {
+        return cells[static_cast<std::size_t>(r * n + c)];
+    };
+    std::int64_t target = 0;
+    for (std::int32_t c = 0; c < n; ++c) target += at(0, c);
+    std::int64_t diagonal = 0, anti = 0;
+    for (std::int32_t k = 0; k < n; ++k) {
+        std::int64_t row = 0, col = 0;
+        for (std::int32_t m = 0; m < n; ++m) row += at(k, m), col += at(m, k);
+        if (row != target || col != target) return false;
+        diagonal += at(k, k);
+        anti += at(n - 1 - k, k);
+    }
+    return diagonal == target && anti == target;
+}
+
+// A square's standard form as the key of its class.
+struct FormKey {
+    std::vector<std::int32_t> cells;
+    bool operator==(const FormKey& o) const { return cells == o.cells; }
+};
+struct FormKeyHash {
+    std::size_t operator()(const FormKey& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::int32_t v : k.cells) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+}  // namespace
+
+std::vector<OrderCount> storedOrders(const std::string& dbFile) {
+    dao::Database db = detail::openForReading(dbFile);
+    std::vector<OrderCount> out;
+    for (const std::string& name : db.tableNames()) {
+        const std::int16_t n = detail::orderOfTable(name);
+        if (n == 0) continue;
+        dao::Recordset rs = db.OpenRecordset(name, dao::dbOpenTable);
+        out.push_back({n, rs.RecordCount()});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const OrderCount& a, const OrderCount& b) { return a.order < b.order; });
+    return out;
+}
+
+std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n) {
+    dao::Database db = detail::openForReading(dbFile);
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) + " ORDER BY rowid",
+                         dao::dbOpenDynaset);
+    const std::vector<std::int32_t> fields = detail::cellFields(rs, n);
+    const std::int32_t rowidField = rs.fieldIndex("rowid");
+    std::unordered_map<FormKey, std::int32_t, FormKeyHash> classes;
+    std::vector<Entry> out;
+    FormKey key;
+    std::vector<std::int32_t> cells;
+    while (!rs.isEOF()) {
+        detail::readCells(rs, fields, cells);
+        key.cells = analysis::frenicleSquare(cells.data(), n);
+        const auto next = static_cast<std::int32_t>(classes.size() + 1);
+        const std::int32_t cls = classes.try_emplace(key, next).first->second;
+        out.push_back({rs.value(rowidField), linesAgree(cells, n), cls});
+        rs.MoveNext();
+    }
+    return out;
+}
+
+std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, std::int64_t first,
+                                    std::int64_t last) {
+    dao::Database db = detail::openForReading(dbFile);
+    dao::Recordset rs = db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) +
+                                             " WHERE rowid BETWEEN " + std::to_string(first) +
+                                             " AND " + std::to_string(last) + " ORDER BY rowid",
+                                         dao::dbOpenDynaset);
+    const std::vector<std::int32_t> fields = detail::cellFields(rs, n);
+    const std::int32_t rowidField = rs.fieldIndex("rowid");
+    std::vector<StoredSquare> out;
+    while (!rs.isEOF()) {
+        StoredSquare sq;
+        sq.rowid = rs.value(rowidField);
+        detail::readCells(rs, fields, sq.cells);
+        out.push_back(std::move(sq));
+        rs.MoveNext();
+    }
+    return out;
+}
+
+std::optional<StoredSquare> squareAt(const std::string& dbFile, std::int16_t n,
+                                     std::int32_t position) {
+    if (position < 1) return std::nullopt;
+    dao::Database db = detail::openForReading(dbFile);
+    dao::Recordset rs = db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) +
+                                             " ORDER BY rowid LIMIT 1 OFFSET " +
+                                             std::to_string(position - 1),
+                                         dao::dbOpenDynaset);
+    if (rs.isEOF()) return std::nullopt;
+    StoredSquare sq;
+    sq.rowid = rs.value("rowid");
+    detail::readCells(rs, detail::cellFields(rs, n), sq.cells);
+    return sq;
+}
+
+}  // namespace collection

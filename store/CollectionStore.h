@@ -1,0 +1,25 @@
+#pragma once
+// Inside the collection operations: how they open the store and read records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DbEngine.h"
+
+namespace collection::detail {
+
+// The database for reading the collection.
+dao::Database openForReading(const std::string& dbFile);
+
+// The positions of the cells r1c1 .. rncn in a recordset, looked up by name
+// once, so that a table with its columns in another order reads the same.
+std::vector<std::int32_t> cellFields(const dao::Recordset& rs, std::int16_t n);
+
+// The cells of the current record.
+void readCells(const dao::Recordset& rs, const std::vector<std::int32_t>& fields,
+               std::vector<std::int32_t>& cells);
+
+// "Ord4" as a number, or 0 when the name is not that of an order's table.
+std::int16_t orderOfTable(const std::string& name);
+
+}  // namespace collection::detail
