@@ -1,10 +1,10 @@
 #include "LoadSquare.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "LineSums.h"
+#include "Quotient.h"
 #include "Trap.h"
 #include "frmMainCalc.h"
 #include "modMsCalcs.h"
@@ -19,25 +19,9 @@ void refuse(Session& s, std::string text) {
 
 }  // namespace
 
-std::string constantText(std::int32_t quotient, std::int32_t remainder, std::int32_t n) {
-    if (remainder == 0 || n <= 1) return std::to_string(quotient);
-    const std::int64_t total = std::int64_t{quotient} * n + remainder;
-    const std::int64_t g = std::gcd(total, std::int64_t{n});
-    std::int64_t num = total / g, den = n / g;
-    // den's only prime factors 2 and 5: the decimal ends, after as many
-    // digits as it takes to scale den up to a power of ten.
-    std::int64_t rest = den, scale = 1;
-    int digits = 0;
-    while (rest % 10 == 0) rest /= 10, scale *= 10, ++digits;
-    while (rest % 2 == 0) rest /= 2, scale *= 10, num *= 5, ++digits;
-    while (rest % 5 == 0) rest /= 5, scale *= 10, num *= 2, ++digits;
-    if (rest != 1) return std::to_string(total / g) + "/" + std::to_string(den);
-    // num / scale now equals the quotient, scale a power of ten.
-    const bool negative = num < 0;
-    const std::int64_t mag = negative ? -num : num;
-    std::string frac = std::to_string(mag % scale);
-    frac.insert(0, static_cast<std::size_t>(digits) - frac.size(), '0');
-    return (negative ? "-" : "") + std::to_string(mag / scale) + "." + frac;
+std::string magConstCaption(std::int32_t quotient, std::int32_t remainder, std::int32_t n) {
+    if (n < 1) return std::to_string(quotient);
+    return analysis::quotientText(std::int64_t{quotient} * n + remainder, n);
 }
 
 void setUserConstant(Session& s, std::int64_t total) {
@@ -46,7 +30,7 @@ void setUserConstant(Session& s, std::int64_t total) {
     st.lngMagConst = static_cast<std::int32_t>(total / n);
     st.constRemainder = static_cast<std::int32_t>(total % n);
     s.win.setCaption(Caption::lblMagConst,
-                     constantText(st.lngMagConst, st.constRemainder, st.intNOrder));
+                     magConstCaption(st.lngMagConst, st.constRemainder, st.intNOrder));
 }
 
 bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,

@@ -27,7 +27,7 @@ void setUserConstant(Session& s, std::int64_t total);
 // The exact quotient total / n as the label shows it: a whole number as it
 // stands, a terminating fraction as a decimal ("34.25"), any other as the
 // reduced fraction ("10/3").
-std::string constantText(std::int32_t quotient, std::int32_t remainder, std::int32_t n);
+std::string magConstCaption(std::int32_t quotient, std::int32_t remainder, std::int32_t n);
 
 // True when a line whose sum is `sum` misses the current square's constant
 // (always, when the constant is not a whole number).

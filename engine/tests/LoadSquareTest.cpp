@@ -20,8 +20,7 @@ using modMsCalcs::loadSquare;
 std::vector<std::string> everything(HeadlessRun& run) {
     const auto& st = run.s.st;
     std::vector<std::string> out{std::to_string(st.intNOrder), std::to_string(st.lngMagConst),
-                                 std::to_string(st.constRemainder),
-                                 run.win.text(Field::txtNOrder)};
+                                 std::to_string(st.constRemainder), run.win.text(Field::txtNOrder)};
     for (int c = 0; c <= static_cast<int>(Caption::lblColPosB); ++c)
         out.push_back(run.win.caption(static_cast<Caption>(c)));
     out.push_back(run.win.visible(Picture::imgMagic) ? "magic" : "not magic");
@@ -45,8 +44,8 @@ class LoadSquare : public ::testing::Test {
 };
 
 TEST_F(LoadSquare, ShowsAndTestsTheSquareAsCalculateWould) {
-    ASSERT_TRUE(loadSquare(run.s, 4, {16, 3, 2, 13, 5, 10, 11, 8, 9, 6, 7, 12, 4, 15, 14, 1},
-                           "Opened"));
+    ASSERT_TRUE(
+        loadSquare(run.s, 4, {16, 3, 2, 13, 5, 10, 11, 8, 9, 6, 7, 12, 4, 15, 14, 1}, "Opened"));
     const auto& st = run.s.st;
     EXPECT_TRUE(run.msgBox.shown.empty());
     EXPECT_EQ(st.intNOrder, 4);
@@ -95,16 +94,18 @@ struct Quotient {
     const char* text;
 };
 
-TEST(ConstantText, IsTheExactQuotient) {
-    const Quotient cases[] = {
-        {137, 4, "34.25"},    {-137, 4, "-34.25"}, {-1, 4, "-0.25"},          {136, 4, "34"},
-        {10, 3, "10/3"},      {4, 6, "2/3"},       {-7, 6, "-7/6"},           {1, 1024, "0.0009765625"},
-        {21, 20, "1.05"},     {3, 8, "0.375"},     {5, 1, "5"},               {-2147483648, 1, "-2147483648"},
-        {1001, 1000, "1.001"}};
+TEST(MagConstCaption, IsTheExactQuotient) {
+    const Quotient cases[] = {{137, 4, "34.25"},    {-137, 4, "-34.25"},
+                              {-1, 4, "-0.25"},     {136, 4, "34"},
+                              {10, 3, "10/3"},      {4, 6, "2/3"},
+                              {-7, 6, "-7/6"},      {1, 1024, "0.0009765625"},
+                              {21, 20, "1.05"},     {3, 8, "0.375"},
+                              {5, 1, "5"},          {-2147483648, 1, "-2147483648"},
+                              {1001, 1000, "1.001"}};
     for (const Quotient& q : cases) {
         const auto quotient = static_cast<std::int32_t>(q.total / q.n);
         const auto rest = static_cast<std::int32_t>(q.total % q.n);
-        EXPECT_EQ(modMsCalcs::constantText(quotient, rest, q.n), q.text)
+        EXPECT_EQ(modMsCalcs::magConstCaption(quotient, rest, q.n), q.text)
             << q.total << " / " << q.n;
     }
 }
@@ -115,6 +116,10 @@ struct Refusal {
     Cells cells;
     const char* message;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class LoadSquareRefusals : public LoadSquare, public ::testing::WithParamInterface<Refusal> {};
 
@@ -135,13 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OrderTooLarge", 1626, {}, "A square must have from 1 to 1625 rows!"},
         Refusal{"TooFewNumbers", 2, {1, 2, 3}, "A square of order 2 must hold 4 numbers!"},
         Refusal{"RowSum", 2, {kBig, kBig, -kBig, 0}, "The sum of row 1 does not fit in 32 bits!"},
-        Refusal{"ColumnSum", 2, {kBig, -kBig, kBig, 0},
-                "The sum of column 1 does not fit in 32 bits!"},
-        Refusal{"Diagonal", 2, {kBig, -kBig, -kBig, kBig},
+        Refusal{
+            "ColumnSum", 2, {kBig, -kBig, kBig, 0}, "The sum of column 1 does not fit in 32 bits!"},
+        Refusal{"Diagonal",
+                2,
+                {kBig, -kBig, -kBig, kBig},
                 "The sum of diagonal does not fit in 32 bits!"},
-        Refusal{"AntiDiagonal", 2, {-kBig, kBig, kBig, 0},
+        Refusal{"AntiDiagonal",
+                2,
+                {-kBig, kBig, kBig, 0},
                 "The sum of antidiagonal does not fit in 32 bits!"},
-        Refusal{"Total", 3,
+        Refusal{"Total",
+                3,
                 {kBig, 0, 0, 0, 0, kBig, 0, kBig, 0},
                 "The total of the square does not fit in 32 bits!"}),
     [](const auto& info) { return std::string(info.param.name); });
