@@ -80,8 +80,8 @@ class Parser {
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             v.kind = Value::Number;
             const std::size_t start = pos_;
-            while (pos_ < s_.size() && std::string_view("+-.eE0123456789").find(s_[pos_]) !=
-                                           std::string_view::npos)
+            while (pos_ < s_.size() &&
+                   std::string_view("+-.eE0123456789").find(s_[pos_]) != std::string_view::npos)
                 ++pos_;
             v.text = s_.substr(start, pos_ - start);
         } else if (word("true") || word("false")) {
@@ -171,7 +171,8 @@ void take(const Value& entry, Contents& out) {
     if (order) {
         const auto o = order->kind == Value::Number ? wholeNumber(order->text, why) : std::nullopt;
         if (!o || *o != n)
-            return refuse("\"order\" is " + (order->kind == Value::Number ? order->text : "no number") +
+            return refuse("\"order\" is " +
+                          (order->kind == Value::Number ? order->text : "no number") +
                           " but the square has " + std::to_string(n) + " rows");
     }
     out.squares.push_back(std::move(sq));

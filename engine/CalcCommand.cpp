@@ -14,6 +14,8 @@ void showFormMessage(Session& s, std::string text) {
     s.msgBox.show(s.strFormMsg);
 }
 
+}  // namespace
+
 // Every cell pick of the transformation commands back to row 1, column 1.
 void resetSelections(Session& s) {
     modMsCalcs::State& st = s.st;
@@ -30,8 +32,6 @@ void resetSelections(Session& s) {
     st.intColPosB = 1;
     s.win.setCaption(Caption::lblColPosB, "1");
 }
-
-}  // namespace
 
 // Reads the order (and, for an even order, the progression), computes the
 // constant, builds, shows and tests the square by the method for the order's
@@ -73,6 +73,7 @@ void cmdCalcConst_Click(Session& s) {
     st.intStartNum = a;
     st.intArithDiff = d;
     st.lngMagConst = constant;
+    st.constRemainder = 0;
     // Set before building: the grid's columns take their width from this label.
     w.setCaption(Caption::lblMagConst, std::to_string(constant));
     if (odd) {

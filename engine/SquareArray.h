@@ -12,6 +12,7 @@ class SquareArray {
     // Tests lower it.
     static constexpr std::int64_t kDefaultCellLimit = 64'000'000;
     void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
+    std::int64_t cellLimit() const { return cellLimit_; }
 
     // Re-dimension to n x n, all elements 0. The storage is reused when it is
     // large enough, so repeated calculations of one order touch no fresh memory.

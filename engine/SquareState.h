@@ -14,6 +14,10 @@ struct State {
     std::int16_t intStartNum = 0;
     std::int16_t intArithDiff = 0;
     std::int32_t lngMagConst = 0;
+    // A user's square whose total is not a multiple of n has no whole
+    // constant: lngMagConst is then the truncated quotient and this the rest
+    // (total = lngMagConst * n + constRemainder). 0 for a built square.
+    std::int32_t constRemainder = 0;
     SquareArray lngMagicSq;
     SquareArray lngTmpSq;
     std::int16_t intRowPos = 0;

@@ -54,8 +54,8 @@ class TableImport {
             orderTable::checkLayout(db, n);
         else
             db.appendTableDef(orderTable::definition(db, n));
-        dao::Recordset scan =
-            db.OpenRecordset("SELECT rowid, * FROM " + table + " ORDER BY rowid", dao::dbOpenDynaset);
+        dao::Recordset scan = db.OpenRecordset("SELECT rowid, * FROM " + table + " ORDER BY rowid",
+                                               dao::dbOpenDynaset);
         const Cells fields = detail::cellFields(scan, n);
         const std::int32_t rowidField = scan.fieldIndex("rowid");
         Cells cells;
@@ -109,10 +109,9 @@ class TableImport {
 
     Cells numbers(const Known& k) {
         if (k.added) return *k.added;
-        dao::Recordset rs =
-            db_.OpenRecordset("SELECT * FROM " + orderTable::tableName(n_) +
-                                  " WHERE rowid = " + std::to_string(k.rowid),
-                              dao::dbOpenDynaset);
+        dao::Recordset rs = db_.OpenRecordset("SELECT * FROM " + orderTable::tableName(n_) +
+                                                  " WHERE rowid = " + std::to_string(k.rowid),
+                                              dao::dbOpenDynaset);
         Cells cells;
         detail::readCells(rs, detail::cellFields(rs, n_), cells);
         return cells;
@@ -168,8 +167,7 @@ ImportSummary importSquares(const std::string& dbFile, const squareFile::Content
         }
         const auto n = static_cast<std::int16_t>(sq.order);
         auto it = tables.find(n);
-        if (it == tables.end())
-            it = tables.try_emplace(n, db, n, options.symmetric).first;
+        if (it == tables.end()) it = tables.try_emplace(n, db, n, options.symmetric).first;
         TableImport& table = it->second;
         if (table.exactCopy(sq.cells) != 0) {
             ++sum.alreadyStored;
@@ -188,10 +186,9 @@ ImportSummary importSquares(const std::string& dbFile, const squareFile::Content
     if (options.progress && !options.progress(total, total)) return cancel();
     tables.clear();
     db.CommitTrans();
-    std::stable_sort(sum.refused.begin(), sum.refused.end(),
-                     [](const squareFile::Refusal& a, const squareFile::Refusal& b) {
-                         return a.line < b.line;
-                     });
+    std::stable_sort(
+        sum.refused.begin(), sum.refused.end(),
+        [](const squareFile::Refusal& a, const squareFile::Refusal& b) { return a.line < b.line; });
     return sum;
 }
 

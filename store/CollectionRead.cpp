@@ -5,6 +5,7 @@
 
 #include "Collection.h"
 #include "CollectionStore.h"
+#include "LineSums.h"
 #include "Numeric.h"
 #include "OrderTable.h"
 #include "SquareForms.h"
@@ -49,21 +50,16 @@ std::int16_t orderOfTable(const std::string& name) {
 
 namespace {
 
+// Magic as the stored numbers stand: every row, column and both diagonals
+// have the one sum total / n, whatever progression the square was built from.
 bool linesAgree(const std::vector<std::int32_t>& cells, std::int32_t n) {
-    auto at = [&](std::int32_t r, std::int32_t c) -> std::int64_t {
-        return cells[static_cast<std::size_t>(r * n + c)];
+    const analysis::LineSums sums = analysis::lineSums(cells.data(), n);
+    const std::int64_t target = sums.rows.empty() ? 0 : sums.rows[0];
+    auto same = [&](const std::vector<std::int64_t>& lines) {
+        return std::all_of(lines.begin(), lines.end(), [&](std::int64_t v) { return v == target; });
     };
-    std::int64_t target = 0;
-    for (std::int32_t c = 0; c < n; ++c) target += at(0, c);
-    std::int64_t diagonal = 0, anti = 0;
-    for (std::int32_t k = 0; k < n; ++k) {
-        std::int64_t row = 0, col = 0;
-        for (std::int32_t m = 0; m < n; ++m) row += at(k, m), col += at(m, k);
-        if (row != target || col != target) return false;
-        diagonal += at(k, k);
-        anti += at(n - 1 - k, k);
-    }
-    return diagonal == target && anti == target;
+    return same(sums.rows) && same(sums.cols) && sums.diagonal == target &&
+           sums.antiDiagonal == target;
 }
 
 // A square's standard form as the key of its class.
@@ -97,9 +93,8 @@ std::vector<OrderCount> storedOrders(const std::string& dbFile) {
 
 std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n) {
     dao::Database db = detail::openForReading(dbFile);
-    dao::Recordset rs =
-        db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) + " ORDER BY rowid",
-                         dao::dbOpenDynaset);
+    dao::Recordset rs = db.OpenRecordset(
+        "SELECT rowid, * FROM " + orderTable::tableName(n) + " ORDER BY rowid", dao::dbOpenDynaset);
     const std::vector<std::int32_t> fields = detail::cellFields(rs, n);
     const std::int32_t rowidField = rs.fieldIndex("rowid");
     std::unordered_map<FormKey, std::int32_t, FormKeyHash> classes;
@@ -141,10 +136,10 @@ std::optional<StoredSquare> squareAt(const std::string& dbFile, std::int16_t n,
                                      std::int32_t position) {
     if (position < 1) return std::nullopt;
     dao::Database db = detail::openForReading(dbFile);
-    dao::Recordset rs = db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) +
-                                             " ORDER BY rowid LIMIT 1 OFFSET " +
-                                             std::to_string(position - 1),
-                                         dao::dbOpenDynaset);
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT rowid, * FROM " + orderTable::tableName(n) +
+                             " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(position - 1),
+                         dao::dbOpenDynaset);
     if (rs.isEOF()) return std::nullopt;
     StoredSquare sq;
     sq.rowid = rs.value("rowid");

@@ -1,0 +1,46 @@
+#include "LineSums.h"
+
+#include <limits>
+
+namespace analysis {
+namespace {
+
+bool fits32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+LineSums lineSums(const std::int32_t* cells, std::int32_t n) {
+    LineSums s;
+    const auto size = static_cast<std::size_t>(n < 0 ? 0 : n);
+    s.rows.assign(size, 0);
+    s.cols.assign(size, 0);
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::int32_t* row = cells + i * size;
+        std::int64_t sum = 0;
+        for (std::size_t j = 0; j < size; ++j) {
+            sum += row[j];
+            s.cols[j] += row[j];
+        }
+        s.rows[i] = sum;
+        s.total += sum;
+        s.diagonal += row[i];
+        s.antiDiagonal += row[size - 1 - i];
+    }
+    return s;
+}
+
+std::optional<std::string> firstSumOutOf32(const LineSums& sums) {
+    for (std::size_t i = 0; i < sums.rows.size(); ++i)
+        if (!fits32(sums.rows[i])) return "row " + std::to_string(i + 1);
+    for (std::size_t j = 0; j < sums.cols.size(); ++j)
+        if (!fits32(sums.cols[j])) return "column " + std::to_string(j + 1);
+    if (!fits32(sums.diagonal)) return std::string("diagonal");
+    if (!fits32(sums.antiDiagonal)) return std::string("antidiagonal");
+    if (!fits32(sums.total)) return std::string("total");
+    return std::nullopt;
+}
+
+}  // namespace analysis

@@ -1,0 +1,27 @@
+#pragma once
+// The 2n + 2 line sums of a square and its total, added exactly in 64 bits
+// (n * 2^31 stays far inside them for every order the program takes). A
+// square here is n * n numbers stored row by row.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace analysis {
+
+struct LineSums {
+    std::vector<std::int64_t> rows;  // rows[i] is row i + 1
+    std::vector<std::int64_t> cols;  // cols[j] is column j + 1
+    std::int64_t diagonal = 0;       // (1,1), (2,2), ... (n,n)
+    std::int64_t antiDiagonal = 0;   // (n,1), (n-1,2), ... (1,n)
+    std::int64_t total = 0;
+};
+
+LineSums lineSums(const std::int32_t* cells, std::int32_t n);
+
+// The first line whose sum leaves the 32-bit range, named as the failing-line
+// list names lines ("row 3", "column 2", "diagonal", "antidiagonal"), or
+// "total" when only the total does; nothing when everything fits.
+std::optional<std::string> firstSumOutOf32(const LineSums& sums);
+
+}  // namespace analysis

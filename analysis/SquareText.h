@@ -1,0 +1,40 @@
+#pragma once
+// Squares as text: n lines of n whole numbers separated by tabs, commas,
+// semicolons or blanks (what spreadsheets, CSV files and plain text hold), and
+// the writers for TSV, CSV and JSON. A square here is n * n numbers row by row.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace analysis {
+
+// Most lines, and numbers a line, a square may have: the largest order whose
+// line sums can still fit in 32 bits.
+constexpr std::int32_t kMaxTextOrder = 1625;
+
+struct ParsedSquare {
+    std::int32_t n = 0;
+    std::vector<std::int32_t> cells;
+    // Empty when the text held a square; else one message naming the line.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Blank lines before and after the square, blanks around the numbers, one
+// separator after a line's last number, a byte-order mark and numbers in
+// double quotes are taken as they come. `emptyMessage` is the error for a
+// text that holds nothing ("The clipboard is empty!").
+ParsedSquare parseSquareText(std::string_view text, const std::string& emptyMessage);
+
+enum class TextFormat { Tsv, Csv, Json };
+
+// TSV or CSV: one line per row, each ended by "\n". JSON:
+// {"order":n,"square":[[...],...]} and "\n"; for a square only.
+std::string writeSquareText(const std::int32_t* cells, std::int32_t rows, std::int32_t cols,
+                            TextFormat format);
+
+// The format a file name asks for by its extension: .json, .csv, else TSV.
+TextFormat formatForFileName(const std::string& name);
+
+}  // namespace analysis
