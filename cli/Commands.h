@@ -4,6 +4,12 @@
 // shown, 2 bad command-line usage.
 int runSquareCommand(int argc, char** argv);
 int runReportCommand(int argc, char** argv);
+// The stored collection (ListCommand.cpp, DeleteCommand.cpp, ExportImportCommand.cpp).
+int runListCommand(int argc, char** argv);
+int runShowCommand(int argc, char** argv);
+int runDeleteCommand(int argc, char** argv);
+int runExportCommand(int argc, char** argv);
+int runImportCommand(int argc, char** argv);
 
 #include <string>
 

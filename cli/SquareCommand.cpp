@@ -37,6 +37,7 @@ struct Options {
     SquareFormat format = SquareFormat::Text;
     bool summary = false;
     std::string db;
+    bool symmetric = false;
 };
 
 bool parseDirection(const std::string& s, Direction& d) {
@@ -86,6 +87,8 @@ Options parse(int argc, char** argv) {
             o.summary = true;
         } else if (a == "--db") {
             o.db = value();
+        } else if (a == "--symmetric") {
+            o.symmetric = true;
         } else if (a == "--rotate") {
             o.actions.push_back(Simple::Rotate);
         } else if (a == "--reflect-h") {
@@ -216,6 +219,7 @@ int runSquareCommand(int argc, char** argv) {
 
     HeadlessRun run;
     run.s.dbFile = databaseFile(o.db);
+    run.s.copiesUpToSymmetry = o.symmetric;
     bool errorShown = false;
     run.msgBox.onShow = [&](const std::string& text) {
         printMessageBox(text);

@@ -9,12 +9,18 @@ namespace {
 const char* const kUsage =
     "usage: kolvane-cli square ORDER [ACTION...] [--json] [--summary] [--db FILE]\n"
     "       kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]\n"
+    "       kolvane-cli list [ORDER] [--json] [--db FILE]\n"
+    "       kolvane-cli show ORDER POS [--json] [--db FILE]\n"
+    "       kolvane-cli delete ORDER POS [--db FILE]\n"
+    "       kolvane-cli export [ORDER] [-o FILE] [--format csv|json] [--db FILE]\n"
+    "       kolvane-cli import FILE [--symmetric] [--db FILE]\n"
     "\n"
     "square actions, run in the order given:\n"
     "  --rotate  --reflect-h  --reflect-v\n"
     "  --direction n|ne|e|se|s|sw|w|nw   --translate\n"
     "  --one-line on|off   --entire on|off\n"
-    "  --pick R,C   --exchange   --save   --print\n";
+    "  --pick R,C   --exchange   --save   --print\n"
+    "  --symmetric  (with --save) rotated and reflected copies count as the same square\n";
 }
 
 int reportUsage(const UsageError& e) {
@@ -35,6 +41,16 @@ int main(int argc, char** argv) {
         return runSquareCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return runReportCommand(argc - 1, argv + 1);
+    static const struct {
+        const char* name;
+        int (*run)(int, char**);
+    } kCollection[] = {{"list", runListCommand},
+                       {"show", runShowCommand},
+                       {"delete", runDeleteCommand},
+                       {"export", runExportCommand},
+                       {"import", runImportCommand}};
+    for (const auto& c : kCollection)
+        if (argc >= 2 && std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return exitcode::Ok;

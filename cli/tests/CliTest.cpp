@@ -195,3 +195,111 @@ TEST_F(Cli, SavesOnceIntoTheGivenDatabase) {
 }
 
 }  // namespace
+
+// The collection commands over one store: what a script sees of list, show,
+// delete, export and import.
+class CliCollection : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        for (const char* save : {"square 4 --save", "square 3 --save", "square 4 --rotate --save",
+                                 "square 4 --reflect-h --rotate --save"})
+            ASSERT_EQ(run(std::string(save) + " --summary --db " + db()).status, 0) << save;
+    }
+    Result in(const std::string& args) { return run(args + " --db " + db()); }
+};
+
+TEST_F(CliCollection, ListsOrdersAndSquaresWithPositionsMagicAndClasses) {
+    EXPECT_EQ(in("list").out, "order 3: 1 square\norder 4: 3 squares\n");
+    EXPECT_EQ(in("list --json").out,
+              "[{\"order\": 3, \"count\": 1}, {\"order\": 4, \"count\": 3}]\n");
+    EXPECT_EQ(in("list 4").out,
+              "1: magic, class 1, first row 1 14 15 4\n"
+              "2: magic, class 1, first row 13 12 8 1\n"
+              "3: magic, class 1, first row 16 9 5 4\n");
+    // Two cells exchanged: not magic, and of a class of its own.
+    EXPECT_EQ(in("square 4 --entire off --pick 1,1 --pick 1,2 --exchange --save --summary").status,
+              0);
+    const Result j = in("list 4 --json");
+    EXPECT_EQ(j.status, 0);
+    EXPECT_EQ(j.out,
+              "[{\"pos\": 1, \"magic\": true, \"class\": 1, \"firstRow\": [1, 14, 15, 4]}, "
+              "{\"pos\": 2, \"magic\": true, \"class\": 1, \"firstRow\": [13, 12, 8, 1]}, "
+              "{\"pos\": 3, \"magic\": true, \"class\": 1, \"firstRow\": [16, 9, 5, 4]}, "
+              "{\"pos\": 4, \"magic\": false, \"class\": 2, \"firstRow\": [14, 1, 15, 4]}]\n");
+    EXPECT_EQ(in("list 7").out, "") << "no table, no squares";
+    EXPECT_EQ(in("list 7 --json").out, "[]\n");
+}
+
+TEST_F(CliCollection, ShowPrintsAStoredSquareAsSquareDoes) {
+    const Result r = in("show 4 2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "n-Order: 4\nMagic Constant: 34\nMethod: Stored\nMagic: yes\n"
+              "13 12 8 1\n2 7 11 14\n3 6 10 15\n16 9 5 4\n");
+    EXPECT_EQ(in("show 3 1 --json")
+                  .out.find("{\"order\":3,\"constant\":15,\"method\":\"Stored\",\"magic\":true,"
+                            "\"square\":[[8,1,6],[3,5,7],[4,9,2]]"),
+              0u);
+    const Result missing = in("show 4 9");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "There is no square 9 of order 4 in the store.\n");
+}
+
+TEST_F(CliCollection, DeleteRemovesThePositionAndTheRestMoveUp) {
+    const Result r = in("delete 4 2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Deleted square 2 of order 4.\n");
+    EXPECT_EQ(in("list 4").out,
+              "1: magic, class 1, first row 1 14 15 4\n2: magic, class 1, first row 16 9 5 4\n");
+    EXPECT_EQ(in("delete 4 3").status, 1);
+    EXPECT_EQ(in("list").out, "order 3: 1 square\norder 4: 2 squares\n");
+}
+
+TEST_F(CliCollection, ExportImportRoundTripAndTheCopiesRule) {
+    for (const char* format : {"csv", "json"}) {
+        const std::string file = (dir_ / (std::string("all.") + format)).string();
+        ASSERT_EQ(in(std::string("export -o ") + file).status, 0);
+        const std::string other = (dir_ / (std::string("other-") + format + ".mdb")).string();
+        std::ofstream(other).flush();
+        const Result r = run("import " + file + " --db " + other);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "4 added, 0 already stored, 0 refused.\n");
+        EXPECT_EQ(run("export --db " + other).out, in("export").out) << format;
+    }
+    EXPECT_EQ(in("export 3").out, "3,8,1,6,3,5,7,4,9,2\n");
+    EXPECT_EQ(in("export 3 --format json").out,
+              "[\n{\"order\": 3, \"square\": [[8, 1, 6], [3, 5, 7], [4, 9, 2]]}\n]\n");
+
+    // A turned Lo Shu and a bad line: the copies rule refuses the first.
+    const std::string file = (dir_ / "more.txt").string();
+    std::ofstream(file) << "4 3 8\n9 5 1\n2 7 6\n\n1 2\n3\n";
+    const Result plain = in("import " + file + " --symmetric");
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(plain.out,
+              "0 added, 0 already stored, 2 refused.\r\n"
+              "line 1: a rotation of square 1 of order 3, which is stored already\r\n"
+              "line 6: a square of 2 rows needs 2 numbers in each row, this row has 1\n");
+    const Result saved = in("square 3 --rotate --save --symmetric --summary");
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(saved.err,
+              "This magic square is a rotation of square 1 already registered for order 3!\r\n"
+              "Rotated and reflected copies count as the same square: it will not be added.\n");
+    EXPECT_EQ(in("import " + file).out.substr(0, 38), "1 added, 0 already stored, 1 refused.\r");
+}
+
+TEST_F(CliCollection, BadUsageExitsTwoAndChangesNothing) {
+    const std::string before = in("export").out;
+    for (const char* args : {"list 0", "list 4 5", "list --frobnicate", "show 4", "show 4 x",
+                             "show 4 0", "delete 4", "delete x 1", "export --format xml",
+                             "export 3 4", "import", "import a b", "list --symmetric"}) {
+        const Result r = in(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err, "") << args;
+    }
+    EXPECT_EQ(in("export -o " + db()).status, 2) << "never over the database";
+    const Result missing = in("import " + (dir_ / "none.csv").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.substr(0, 13), "Error: 53 - T");
+    EXPECT_EQ(in("export").out, before);
+}

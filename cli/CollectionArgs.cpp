@@ -1,0 +1,70 @@
+#include "CollectionArgs.h"
+
+#include <algorithm>
+
+#include "Commands.h"
+#include "ReportOrder.h"
+#include "RuntimeError.h"
+
+CollectionArgs parseCollectionArgs(const std::string& command, int argc, char** argv,
+                                   const std::vector<std::string>& allowed, std::size_t maxWords) {
+    CollectionArgs a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool option = arg.size() > 1 && arg[0] == '-';
+        if (!option) {
+            if (a.words.size() == maxWords)
+                throw UsageError{command + ": unexpected argument " + arg};
+            a.words.push_back(arg);
+            continue;
+        }
+        if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end())
+            throw UsageError{command + ": unknown option " + arg};
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError{command + ": " + arg + " needs a value"};
+            return argv[++i];
+        };
+        if (arg == "--db") {
+            a.db = value();
+        } else if (arg == "-o") {
+            a.output = value();
+        } else if (arg == "--json") {
+            a.json = true;
+        } else if (arg == "--symmetric") {
+            a.symmetric = true;
+        } else if (arg == "--format") {
+            const std::string v = value();
+            if (v != "csv" && v != "json")
+                throw UsageError{command + ": --format takes csv or json, not " + v};
+            a.format = v == "csv" ? squareFile::Format::Csv : squareFile::Format::Json;
+        }
+    }
+    return a;
+}
+
+std::int16_t orderWord(const std::string& command, const std::string& word) {
+    const auto order = reportOrder::parse(word);
+    if (!order) throw UsageError{command + ": " + reportOrder::invalidMessage(word)};
+    return *order;
+}
+
+std::int32_t positionWord(const std::string& command, const std::string& word) {
+    std::int64_t v = 0;
+    bool digits = !word.empty() && word.size() <= 9;
+    for (const char c : word) {
+        digits = digits && c >= '0' && c <= '9';
+        if (digits) v = v * 10 + (c - '0');
+    }
+    if (!digits || v < 1)
+        throw UsageError{command + ": a position is a whole number from 1, not \"" + word + "\""};
+    return static_cast<std::int32_t>(v);
+}
+
+int runReportingErrors(int (*body)(const CollectionArgs&), const CollectionArgs& args) {
+    try {
+        return body(args);
+    } catch (const RuntimeError& e) {
+        printMessageBox(errorReportText(e));
+        return exitcode::Message;
+    }
+}

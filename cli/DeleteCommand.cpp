@@ -1,0 +1,46 @@
+// `kolvane-cli delete ORDER POS`: removes the square at that position, found
+// by its rowid and checked to hold the same numbers when it goes.
+#include <cstdio>
+#include <string>
+
+#include "Collection.h"
+#include "CollectionArgs.h"
+#include "Commands.h"
+#include "RuntimeError.h"
+
+namespace {
+
+int deleteAt(const CollectionArgs& a) {
+    if (a.words.size() != 2) throw UsageError{"delete needs an ORDER and a POS"};
+    const std::int16_t n = orderWord("delete", a.words[0]);
+    const std::int32_t pos = positionWord("delete", a.words[1]);
+    const std::string db = databaseFile(a.db);
+    const std::string name = "square " + std::to_string(pos) + " of order " + std::to_string(n);
+    std::optional<collection::StoredSquare> sq;
+    try {
+        sq = collection::squareAt(db, n, pos);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::ObjectNotFound) throw;
+    }
+    if (!sq) {
+        printMessageBox("There is no " + name + " in the store.");
+        return exitcode::Message;
+    }
+    if (!collection::deleteSquare(db, n, sq->rowid, sq->cells)) {
+        printMessageBox("The " + name +
+                        " was changed by another program meanwhile; nothing was deleted.");
+        return exitcode::Message;
+    }
+    std::printf("Deleted %s.\n", name.c_str());
+    return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;
+}
+
+}  // namespace
+
+int runDeleteCommand(int argc, char** argv) {
+    try {
+        return runReportingErrors(deleteAt, parseCollectionArgs("delete", argc, argv, {"--db"}, 2));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
+    }
+}

@@ -1,0 +1,73 @@
+// `kolvane-cli export [ORDER] [-o FILE] [--format csv|json]` and
+// `kolvane-cli import FILE [--symmetric]`.
+// Export writes CSV unless --format or FILE's extension (.json) says JSON, to
+// standard output or to FILE (whole or not at all, never the database).
+// Import prints its summary, every refusal listed; status 1 when a square was
+// refused or the import failed (the store is then as it was).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Collection.h"
+#include "CollectionArgs.h"
+#include "Commands.h"
+
+namespace {
+
+int exportSquares(const CollectionArgs& a) {
+    std::optional<std::int16_t> order;
+    if (!a.words.empty()) order = orderWord("export", a.words[0]);
+    squareFile::Format format = squareFile::Format::Csv;
+    if (a.format)
+        format = *a.format;
+    else if (!a.output.empty() && squareFile::formatOf(a.output, "") == squareFile::Format::Json)
+        format = squareFile::Format::Json;
+    const std::string db = databaseFile(a.db);
+    // As for the report: a slip of the hand must not replace the whole store.
+    std::error_code ec;
+    if (!a.output.empty() && std::filesystem::equivalent(a.output, db, ec))
+        throw UsageError{"export: -o " + a.output + " is the database; the export would replace it"};
+    const std::string text = collection::exportText(db, order, format);
+    if (!a.output.empty()) {
+        collection::writeExportFile(a.output, text, db);
+        return exitcode::Ok;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        printMessageBox("kolvane-cli: cannot write the export to standard output");
+        return exitcode::Message;
+    }
+    return exitcode::Ok;
+}
+
+int importSquares(const CollectionArgs& a) {
+    if (a.words.size() != 1) throw UsageError{"import needs a FILE"};
+    collection::ImportOptions options;
+    options.symmetric = a.symmetric;
+    const collection::ImportSummary sum = collection::importSquares(
+        databaseFile(a.db), collection::readImportFile(a.words[0]), options);
+    std::printf("%s\n", collection::summaryText(sum, sum.refused.size()).c_str());
+    if (std::fflush(stdout) != 0) return exitcode::Message;
+    return sum.refused.empty() ? exitcode::Ok : exitcode::Message;
+}
+
+}  // namespace
+
+int runExportCommand(int argc, char** argv) {
+    try {
+        return runReportingErrors(
+            exportSquares,
+            parseCollectionArgs("export", argc, argv, {"--db", "-o", "--format"}, 1));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
+    }
+}
+
+int runImportCommand(int argc, char** argv) {
+    try {
+        return runReportingErrors(
+            importSquares, parseCollectionArgs("import", argc, argv, {"--db", "--symmetric"}, 1));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
+    }
+}

@@ -1,0 +1,123 @@
+// `kolvane-cli list [ORDER] [--json]` and `kolvane-cli show ORDER POS
+// [--json]`: the collection window's lists and its Load, without the window.
+//   list           one line per stored order:   "order 4: 2 squares"
+//   list ORDER     one line per square:         "1: magic, class 1, first row 16 2 3 13"
+//   --json         [{"order": 4, "count": 2}, ...] or
+//                  [{"pos": 1, "magic": true, "class": 1, "firstRow": [16, 2, 3, 13]}, ...]
+// An order without a table has no squares: nothing, or [], and status 0.
+#include <cstdio>
+#include <string>
+
+#include "Collection.h"
+#include "CollectionArgs.h"
+#include "Commands.h"
+#include "LoadSquare.h"
+#include "RuntimeError.h"
+#include "SquareOutput.h"
+#include "headless/RecordingPorts.h"
+
+namespace {
+
+std::string numbers(const std::vector<std::int32_t>& cells, std::size_t count, const char* sep) {
+    std::string out;
+    for (std::size_t k = 0; k < count; ++k) out += (k ? sep : "") + std::to_string(cells[k]);
+    return out;
+}
+
+void listOrders(const CollectionArgs& a) {
+    const auto orders = collection::storedOrders(databaseFile(a.db));
+    std::string out = a.json ? "[" : "";
+    for (std::size_t k = 0; k < orders.size(); ++k) {
+        const auto& o = orders[k];
+        if (a.json)
+            out += std::string(k ? ", " : "") + "{\"order\": " + std::to_string(o.order) +
+                   ", \"count\": " + std::to_string(o.count) + "}";
+        else
+            out += "order " + std::to_string(o.order) + ": " + std::to_string(o.count) +
+                   (o.count == 1 ? " square\n" : " squares\n");
+    }
+    if (a.json) out += "]\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+void listSquares(const CollectionArgs& a, std::int16_t n) {
+    const std::string db = databaseFile(a.db);
+    std::vector<collection::Entry> entries;
+    try {
+        entries = collection::indexOrder(db, n);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::ObjectNotFound) throw;
+    }
+    // The first rows, read a page at a time as the window reads them.
+    constexpr std::size_t kPage = 500;
+    std::fputs(a.json ? "[" : "", stdout);
+    for (std::size_t from = 0; from < entries.size(); from += kPage) {
+        const std::size_t to = std::min(entries.size(), from + kPage) - 1;
+        const auto squares = collection::readRange(db, n, entries[from].rowid, entries[to].rowid);
+        std::string out;
+        for (std::size_t k = 0; k < squares.size() && from + k <= to; ++k) {
+            const collection::Entry& e = entries[from + k];
+            const std::string pos = std::to_string(from + k + 1);
+            const std::string cls = std::to_string(e.symmetryClass);
+            const auto width = static_cast<std::size_t>(n);
+            if (a.json)
+                out += std::string(from + k ? ", " : "") + "{\"pos\": " + pos +
+                       ", \"magic\": " + (e.magic ? "true" : "false") + ", \"class\": " + cls +
+                       ", \"firstRow\": [" + numbers(squares[k].cells, width, ", ") + "]}";
+            else
+                out += pos + ": " + (e.magic ? "magic" : "not magic") + ", class " + cls +
+                       ", first row " + numbers(squares[k].cells, width, " ") + "\n";
+        }
+        std::fputs(out.c_str(), stdout);
+    }
+    std::fputs(a.json ? "]\n" : "", stdout);
+}
+
+int list(const CollectionArgs& a) {
+    if (a.words.empty())
+        listOrders(a);
+    else
+        listSquares(a, orderWord("list", a.words[0]));
+    return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;
+}
+
+int show(const CollectionArgs& a) {
+    if (a.words.size() != 2) throw UsageError{"show needs an ORDER and a POS"};
+    const std::int16_t n = orderWord("show", a.words[0]);
+    const std::int32_t pos = positionWord("show", a.words[1]);
+    std::optional<collection::StoredSquare> sq;
+    try {
+        sq = collection::squareAt(databaseFile(a.db), n, pos);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::ObjectNotFound) throw;
+    }
+    if (!sq) {
+        printMessageBox("There is no square " + std::to_string(pos) + " of order " +
+                        std::to_string(n) + " in the store.");
+        return exitcode::Message;
+    }
+    HeadlessRun run;
+    run.msgBox.onShow = printMessageBox;
+    if (!modMsCalcs::loadSquare(run.s, n, std::move(sq->cells), "Stored"))
+        return exitcode::Message;
+    printSquareResult(stdout, run, a.json ? SquareFormat::Json : SquareFormat::Text, false);
+    return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;
+}
+
+}  // namespace
+
+int runListCommand(int argc, char** argv) {
+    try {
+        return runReportingErrors(list, parseCollectionArgs("list", argc, argv, {"--db", "--json"}, 1));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
+    }
+}
+
+int runShowCommand(int argc, char** argv) {
+    try {
+        return runReportingErrors(show, parseCollectionArgs("show", argc, argv, {"--db", "--json"}, 2));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
+    }
+}
