@@ -26,7 +26,8 @@ int exportSquares(const CollectionArgs& a) {
     // As for the report: a slip of the hand must not replace the whole store.
     std::error_code ec;
     if (!a.output.empty() && std::filesystem::equivalent(a.output, db, ec))
-        throw UsageError{"export: -o " + a.output + " is the database; the export would replace it"};
+        throw UsageError{"export: -o " + a.output +
+                         " is the database; the export would replace it"};
     const std::string text = collection::exportText(db, order, format);
     if (!a.output.empty()) {
         collection::writeExportFile(a.output, text, db);

@@ -98,8 +98,7 @@ int show(const CollectionArgs& a) {
     }
     HeadlessRun run;
     run.msgBox.onShow = printMessageBox;
-    if (!modMsCalcs::loadSquare(run.s, n, std::move(sq->cells), "Stored"))
-        return exitcode::Message;
+    if (!modMsCalcs::loadSquare(run.s, n, std::move(sq->cells), "Stored")) return exitcode::Message;
     printSquareResult(stdout, run, a.json ? SquareFormat::Json : SquareFormat::Text, false);
     return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;
 }
@@ -108,7 +107,8 @@ int show(const CollectionArgs& a) {
 
 int runListCommand(int argc, char** argv) {
     try {
-        return runReportingErrors(list, parseCollectionArgs("list", argc, argv, {"--db", "--json"}, 1));
+        return runReportingErrors(list,
+                                  parseCollectionArgs("list", argc, argv, {"--db", "--json"}, 1));
     } catch (const UsageError& e) {
         return reportUsage(e);
     }
@@ -116,7 +116,8 @@ int runListCommand(int argc, char** argv) {
 
 int runShowCommand(int argc, char** argv) {
     try {
-        return runReportingErrors(show, parseCollectionArgs("show", argc, argv, {"--db", "--json"}, 2));
+        return runReportingErrors(show,
+                                  parseCollectionArgs("show", argc, argv, {"--db", "--json"}, 2));
     } catch (const UsageError& e) {
         return reportUsage(e);
     }

@@ -13,6 +13,7 @@
 
 #include "AppIcon.h"
 #include "AppPath.h"
+#include "CollectionSettings.h"
 #include "ContextHelp.h"
 #include "ContextIDs.h"
 #include "FlexGrid.h"
@@ -53,13 +54,15 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
     port_ = std::make_unique<frmMainPort>(*this);
     s_ = std::make_unique<Session>(*flxgrdMagicSq, *port_, *msgBox_, pointer_);
     s_->dbFile = applicationFolder() + "/kx.mdb";
+    s_->copiesUpToSymmetry = collectionSettings::copiesUpToSymmetry();
     connectControls();
     Form_Load();
 }
 
-// The report window reads this window's session: it goes first.
+// The report and collection windows use this window's session: they go first.
 frmMain::~frmMain() {
     delete report_.data();
+    delete collection_.data();
 }
 
 QWidget* frmMain::reportWindow() const {
@@ -89,7 +92,7 @@ void frmMain::directionTabStop(QRadioButton* option, bool selected) {
     option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void frmMain::run(void (*command)(Session&)) {
+void frmMain::run(const std::function<void(Session&)>& command) {
     command(*s_);
     flxgrdMagicSq->sync();
 }
@@ -150,6 +153,7 @@ void frmMain::Form_Unload() {
 void frmMain::unloadOtherWindows() {
     if (report_) report_->close();
     if (about_) about_->close();
+    if (collection_) collection_->close();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && w->isWindow()) w->close();
 }

@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class frmAbout;
+class frmCollection;
 class frmMainPort;
 class frmReport;
 
@@ -48,6 +49,7 @@ class frmMain : public QMainWindow {
     // The report window and the About box while they exist.
     QWidget* reportWindow() const;
     frmAbout* aboutBox() const;
+    frmCollection* collectionWindow() const;
 
     void Form_Load();
     void Form_Activate();
@@ -57,6 +59,7 @@ class frmMain : public QMainWindow {
     void mnuImprGrade_Click();
     void mnuSair_Click();
     void mnuFazRel_Click();
+    void mnuCollection_Click();
     void mnuIndice_Click();
     void mnuContents_Click();
     void mnuErrs_Click();
@@ -118,6 +121,7 @@ class frmMain : public QMainWindow {
     QAction* mnuSair;
     QMenu* mnuRel;
     QAction* mnuFazRel;
+    QAction* mnuCollection;
     QMenu* mnuAjuda;
     QAction* mnuIndice;
     QAction* mnuContents;
@@ -144,7 +148,7 @@ class frmMain : public QMainWindow {
     void connectControls();
 
     // Runs a core command, then lets the grid show what it wrote.
-    void run(void (*command)(Session&));
+    void run(const std::function<void(Session&)>& command);
     void unloadOtherWindows();
     static void directionTabStop(QRadioButton* option, bool selected);
 
@@ -156,6 +160,7 @@ class frmMain : public QMainWindow {
     PrinterFactory makePrinter_;
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;
+    QPointer<QWidget> collection_;
     // A mouse click into the order field selects its text once the click is done.
     bool selectOnRelease_ = false;
 };

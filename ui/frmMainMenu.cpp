@@ -52,6 +52,8 @@ void frmMain::buildMenu() {
 
     mnuRel = menu(bar, "mnuRel", "&Report");
     mnuFazRel = item(mnuRel, "mnuFazRel", "&Report...", QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuCollection =
+        item(mnuRel, "mnuCollection", "&Collection...", QKeySequence(Qt::CTRL | Qt::Key_L));
 
     mnuAjuda = menu(bar, "mnuAjuda", "&Help");
     mnuIndice = item(mnuAjuda, "mnuIndice", "&Introduction");
@@ -75,6 +77,7 @@ void frmMain::buildMenu() {
     connect(mnuImprGrade, &QAction::triggered, this, [this] { mnuImprGrade_Click(); });
     connect(mnuSair, &QAction::triggered, this, [this] { mnuSair_Click(); });
     connect(mnuFazRel, &QAction::triggered, this, [this] { mnuFazRel_Click(); });
+    connect(mnuCollection, &QAction::triggered, this, [this] { mnuCollection_Click(); });
     connect(mnuIndice, &QAction::triggered, this, [this] { mnuIndice_Click(); });
     connect(mnuContents, &QAction::triggered, this, [this] { mnuContents_Click(); });
     connect(mnuErrs, &QAction::triggered, this, [this] { mnuErrs_Click(); });

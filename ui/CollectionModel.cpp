@@ -1,0 +1,134 @@
+#include "CollectionModel.h"
+
+#include <algorithm>
+
+namespace {
+// Pages of numbers kept; at order 44 a page is 1.5 MB.
+constexpr std::size_t kPagesKept = 8;
+}  // namespace
+
+CollectionModel::CollectionModel(std::function<void(const RuntimeError&)> onError, QObject* parent)
+    : QAbstractTableModel(parent), onError_(std::move(onError)) {}
+
+void CollectionModel::setOrder(const std::string& dbFile, std::int16_t n) {
+    std::vector<collection::Entry> entries = collection::indexOrder(dbFile, n);
+    beginResetModel();
+    dbFile_ = dbFile;
+    n_ = n;
+    entries_ = std::move(entries);
+    shown_ = std::min<int>(kPageRows, static_cast<int>(entries_.size()));
+    pages_.clear();
+    failed_ = false;
+    endResetModel();
+}
+
+void CollectionModel::clear() {
+    beginResetModel();
+    n_ = 0;
+    entries_.clear();
+    shown_ = 0;
+    pages_.clear();
+    endResetModel();
+}
+
+const std::vector<collection::StoredSquare>* CollectionModel::page(int pageIndex) const {
+    const auto it = pages_.find(pageIndex);
+    if (it != pages_.end()) return &it->second;
+    const std::size_t first = static_cast<std::size_t>(pageIndex) * kPageRows;
+    if (first >= entries_.size()) return nullptr;
+    const std::size_t last = std::min(entries_.size(), first + kPageRows) - 1;
+    std::vector<collection::StoredSquare> squares;
+    try {
+        squares = collection::readRange(dbFile_, n_, entries_[first].rowid, entries_[last].rowid);
+    } catch (const RuntimeError& e) {
+        if (!failed_ && onError_) onError_(e);
+        failed_ = true;
+        return nullptr;
+    }
+    // Line the records up with the index by rowid: a record another program
+    // removed meanwhile leaves its row empty, not its neighbour's numbers.
+    std::vector<collection::StoredSquare> lined(last - first + 1);
+    std::size_t k = 0;
+    for (collection::StoredSquare& sq : squares) {
+        while (k < lined.size() && entries_[first + k].rowid < sq.rowid) ++k;
+        if (k < lined.size() && entries_[first + k].rowid == sq.rowid) lined[k++] = std::move(sq);
+    }
+    if (pages_.size() >= kPagesKept) pages_.erase(pages_.begin());
+    return &pages_.emplace(pageIndex, std::move(lined)).first->second;
+}
+
+std::optional<collection::StoredSquare> CollectionModel::square(int row) {
+    if (row < 0 || row >= static_cast<int>(entries_.size())) return std::nullopt;
+    const auto* squares = page(row / kPageRows);
+    if (!squares) return std::nullopt;
+    const collection::StoredSquare& sq = (*squares)[static_cast<std::size_t>(row % kPageRows)];
+    if (sq.cells.empty()) return std::nullopt;
+    return sq;
+}
+
+int CollectionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shown_;
+}
+
+int CollectionModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CollectionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= shown_) return {};
+    const collection::Entry& e = entries_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == FirstRow ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                          : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+        case Position:
+            return index.row() + 1;
+        case Magic:
+            return e.magic ? QStringLiteral("yes") : QStringLiteral("no");
+        case Class:
+            return e.symmetryClass;
+        case FirstRow: {
+            const auto* squares = page(index.row() / kPageRows);
+            if (!squares) return QStringLiteral("?");
+            const auto& cells = (*squares)[static_cast<std::size_t>(index.row() % kPageRows)].cells;
+            if (cells.empty()) return QStringLiteral("?");
+            QString text;
+            for (std::int16_t c = 0; c < n_; ++c) {
+                if (c) text += QLatin1Char(' ');
+                text += QString::number(cells[static_cast<std::size_t>(c)]);
+            }
+            return text;
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant CollectionModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case Position:
+            return QStringLiteral("Position");
+        case FirstRow:
+            return QStringLiteral("First row");
+        case Magic:
+            return QStringLiteral("Magic");
+        case Class:
+            return QStringLiteral("Class");
+        default:
+            return {};
+    }
+}
+
+bool CollectionModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && shown_ < static_cast<int>(entries_.size());
+}
+
+void CollectionModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    const int more = std::min<int>(kPageRows, static_cast<int>(entries_.size()) - shown_);
+    beginInsertRows({}, shown_, shown_ + more - 1);
+    shown_ += more;
+    endInsertRows();
+}

@@ -1,0 +1,345 @@
+#include "frmCollection.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "CollectionDialogs.h"
+#include "CollectionModel.h"
+#include "CollectionSettings.h"
+#include "LoadSquare.h"
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+std::string squareName(int position, std::int16_t n) {
+    return "square " + std::to_string(position) + " of order " + std::to_string(n);
+}
+
+}  // namespace
+
+frmCollection::frmCollection(Session& s, MessageBoxPort& msgBox, RunCommand run, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      s_(s),
+      msgBox_(msgBox),
+      run_(std::move(run)),
+      ownDialogs_(std::make_unique<QtCollectionDialogs>()),
+      dialogs_(ownDialogs_.get()),
+      // A read that fails while the view paints is told once, after the paint.
+      model_(new CollectionModel(
+          [this](const RuntimeError& e) {
+              QMetaObject::invokeMethod(
+                  this, [this, e] { report(e); }, Qt::QueuedConnection);
+          },
+          this)) {
+    setObjectName(QStringLiteral("frmCollection"));
+    setWindowTitle(QStringLiteral("Collection - ") + QString::fromLatin1(kAppTitle));
+    buildWindow();
+    chkCopiesSame->setChecked(s_.copiesUpToSymmetry);
+    // The main window's order first, when it is stored.
+    refreshOrders(s_.st.intNOrder);
+}
+
+frmCollection::~frmCollection() = default;
+
+void frmCollection::setDialogs(CollectionDialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : ownDialogs_.get();
+}
+
+void frmCollection::buildWindow() {
+    lstOrders = new QListWidget(this);
+    lstOrders->setObjectName(QStringLiteral("lstOrders"));
+    lstOrders->setToolTip(QStringLiteral("The stored orders and their number of squares"));
+
+    lstSquares = new QTableView(this);
+    lstSquares->setObjectName(QStringLiteral("lstSquares"));
+    lstSquares->setModel(model_);
+    lstSquares->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstSquares->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSquares->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstSquares->verticalHeader()->hide();
+    // Fixed row heights: the view then never measures rows it does not show.
+    lstSquares->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstSquares->horizontalHeader()->setStretchLastSection(false);
+    lstSquares->horizontalHeader()->setSectionResizeMode(CollectionModel::FirstRow,
+                                                         QHeaderView::Stretch);
+    lstSquares->setToolTip(
+        QStringLiteral("Squares that are rotations or reflections of each other share a class"));
+    lstSquares->installEventFilter(this);
+
+    lblPreview = new QLabel(QStringLiteral("Preview"), this);
+    lblPreview->setObjectName(QStringLiteral("lblPreview"));
+    grdPreview = new QTableWidget(this);
+    grdPreview->setObjectName(QStringLiteral("grdPreview"));
+    grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    grdPreview->setFocusPolicy(Qt::NoFocus);
+    grdPreview->horizontalHeader()->hide();
+    grdPreview->verticalHeader()->hide();
+    grdPreview->horizontalHeader()->setDefaultSectionSize(44);
+    grdPreview->setMinimumWidth(260);
+
+    chkCopiesSame = new QCheckBox(
+        QStringLiteral("Rotated and reflected copies count as the same square"), this);
+    chkCopiesSame->setObjectName(QStringLiteral("chkCopiesSame"));
+
+    cmdLoad = button(this, "cmdLoad", "&Load", "Make the selected square the current square");
+    cmdDelete = button(this, "cmdDelete", "&Delete", "Remove the selected square from the store");
+    cmdExport =
+        button(this, "cmdExport", "&Export...", "Write the squares of this order to a file");
+    cmdExportAll = button(this, "cmdExportAll", "Export &All...",
+                          "Write the squares of every order to a file");
+    cmdImport = button(this, "cmdImport", "&Import...", "Add the squares of a file to the store");
+    cmdClose = button(this, "cmdClose", "&Close", "Close");
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdLoad, cmdDelete, cmdExport, cmdExportAll, cmdImport})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* ordersColumn = new QVBoxLayout;
+    auto* ordersLabel = new QLabel(QStringLiteral("&Orders"), this);
+    ordersLabel->setBuddy(lstOrders);
+    ordersColumn->addWidget(ordersLabel);
+    ordersColumn->addWidget(lstOrders);
+    auto* squaresColumn = new QVBoxLayout;
+    auto* squaresLabel = new QLabel(QStringLiteral("S&quares"), this);
+    squaresLabel->setBuddy(lstSquares);
+    squaresColumn->addWidget(squaresLabel);
+    squaresColumn->addWidget(lstSquares);
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(lblPreview);
+    previewColumn->addWidget(grdPreview);
+
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(ordersColumn, 1);
+    lists->addLayout(squaresColumn, 3);
+    lists->addLayout(previewColumn, 2);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(lists, 1);
+    all->addWidget(chkCopiesSame);
+    all->addLayout(buttons);
+    resize(960, 560);
+
+    // The current row, not the selection: a click beside the items keeps the order.
+    connect(lstOrders, &QListWidget::currentRowChanged, this, [this] { lstOrders_Click(); });
+    connect(lstSquares->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { lstSquares_SelectionChange(); });
+    connect(lstSquares, &QTableView::doubleClicked, this, [this] { cmdLoad_Click(); });
+    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(false); });
+    connect(cmdExportAll, &QPushButton::clicked, this, [this] { cmdExport_Click(true); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(chkCopiesSame, &QCheckBox::clicked, this, [this] { chkCopiesSame_Click(); });
+}
+
+bool frmCollection::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+// Enter on a square loads it, as a double-click does.
+bool frmCollection::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstSquares && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdLoad_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmCollection::report(const RuntimeError& e, const std::string& after) {
+    s_.pointer.set(pointer::Default);
+    msgBox_.show(errorReportText(e) + after);
+}
+
+std::int16_t frmCollection::chosenOrder() const {
+    return model_->order();
+}
+
+void frmCollection::Form_Activate() {
+    s_.pointer.set(pointer::Default);
+    refreshOrders();
+}
+
+void frmCollection::refreshOrders(std::optional<std::int16_t> order, bool reload) {
+    std::vector<collection::OrderCount> orders;
+    try {
+        orders = collection::storedOrders(s_.dbFile);
+    } catch (const RuntimeError& e) {
+        report(e);
+    }
+    const std::int16_t current = model_->order();
+    const std::int16_t wanted = order.value_or(current);
+    std::int32_t before = -1;
+    for (const auto& o : orders_)
+        if (o.order == current) before = o.count;
+    orders_ = std::move(orders);
+
+    int row = orders_.empty() ? -1 : 0;
+    for (std::size_t k = 0; k < orders_.size(); ++k)
+        if (orders_[k].order == wanted) row = static_cast<int>(k);
+    const QSignalBlocker quiet(lstOrders);
+    lstOrders->clear();
+    for (const auto& o : orders_)
+        lstOrders->addItem(QStringLiteral("Order %1 (%2)").arg(o.order).arg(o.count));
+    lstOrders->setCurrentRow(row);
+    if (row < 0) {
+        model_->clear();
+        lstSquares_SelectionChange();
+        return;
+    }
+    const collection::OrderCount& chosen = orders_[static_cast<std::size_t>(row)];
+    if (reload || chosen.order != current || chosen.count != before) showSquares(chosen.order);
+}
+
+void frmCollection::lstOrders_Click() {
+    const int row = lstOrders->currentRow();
+    if (row < 0 || row >= static_cast<int>(orders_.size())) return;
+    showSquares(orders_[static_cast<std::size_t>(row)].order);
+}
+
+void frmCollection::showSquares(std::int16_t n) {
+    s_.pointer.set(pointer::Hourglass);
+    try {
+        model_->setOrder(s_.dbFile, n);
+    } catch (const RuntimeError& e) {
+        model_->clear();
+        report(e);
+    }
+    if (model_->rowCount() > 0) lstSquares->selectRow(0);
+    lstSquares_SelectionChange();
+    s_.pointer.set(pointer::Default);
+}
+
+int frmCollection::selectedRow() const {
+    const QModelIndexList rows = lstSquares->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void frmCollection::lstSquares_SelectionChange() {
+    const int row = selectedRow();
+    const std::optional<collection::StoredSquare> sq = model_->square(row);
+    const bool any = sq.has_value();
+    cmdLoad->setEnabled(any);
+    cmdDelete->setEnabled(any);
+    cmdExport->setEnabled(model_->squareCount() > 0);
+    const std::int16_t n = any ? model_->order() : 0;
+    lblPreview->setText(any ? QStringLiteral("Preview of square %1 of order %2").arg(row + 1).arg(n)
+                            : QStringLiteral("Preview"));
+    grdPreview->setRowCount(n);
+    grdPreview->setColumnCount(n);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            auto* item = new QTableWidgetItem(
+                QString::number(sq->cells[static_cast<std::size_t>(r * n + c)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdPreview->setItem(r, c, item);
+        }
+    }
+}
+
+void frmCollection::cmdLoad_Click() {
+    const std::optional<collection::StoredSquare> sq = model_->square(selectedRow());
+    if (!sq) return;
+    const std::int16_t n = model_->order();
+    run_([&](Session& s) { modMsCalcs::loadSquare(s, n, sq->cells, "Stored"); });
+}
+
+void frmCollection::cmdDelete_Click() {
+    const int row = selectedRow();
+    const std::optional<collection::StoredSquare> sq = model_->square(row);
+    if (!sq) return;
+    const std::int16_t n = model_->order();
+    const std::string name = squareName(row + 1, n);
+    QString firstRow;
+    for (std::int16_t c = 0; c < n; ++c)
+        firstRow += (c ? QStringLiteral(" ") : QString()) +
+                    QString::number(sq->cells[static_cast<std::size_t>(c)]);
+    const QString question = QStringLiteral("Delete %1 from the store?\nIts first row is %2.")
+                                 .arg(QString::fromStdString(name), firstRow);
+    if (!dialogs_->confirm(this, question)) return;
+    bool deleted = false;
+    try {
+        deleted = collection::deleteSquare(s_.dbFile, n, sq->rowid, sq->cells);
+    } catch (const RuntimeError& e) {
+        report(e, "\r\nNothing was deleted.");
+        return;
+    }
+    if (!deleted)
+        msgBox_.show("The " + name +
+                     " is no longer what was shown: another program changed the store. "
+                     "Nothing was deleted.");
+    refreshOrders(n, true);
+    if (model_->rowCount() > 0) lstSquares->selectRow(std::min(row, model_->rowCount() - 1));
+}
+
+void frmCollection::cmdExport_Click(bool everyOrder) {
+    const std::int16_t n = model_->order();
+    if (!everyOrder && n == 0) return;
+    const QString proposed =
+        everyOrder ? QStringLiteral("kx.csv") : QStringLiteral("Ord%1.csv").arg(n);
+    const auto choice = dialogs_->exportFile(this, proposed);
+    if (!choice) return;
+    s_.pointer.set(pointer::Hourglass);
+    try {
+        const std::optional<std::int16_t> order =
+            everyOrder ? std::nullopt : std::optional<std::int16_t>(n);
+        collection::writeExportFile(choice->path.toStdString(),
+                                    collection::exportText(s_.dbFile, order, choice->format),
+                                    s_.dbFile);
+    } catch (const RuntimeError& e) {
+        report(e);
+    }
+    s_.pointer.set(pointer::Default);
+}
+
+void frmCollection::cmdImport_Click() {
+    const auto file = dialogs_->importFile(this);
+    if (!file) return;
+    squareFile::Contents contents;
+    try {
+        contents = collection::readImportFile(file->toStdString());
+    } catch (const RuntimeError& e) {
+        report(e);
+        return;
+    }
+    collection::ImportOptions options;
+    options.symmetric = s_.copiesUpToSymmetry;
+    options.progress = dialogs_->progress(this, contents.squares.size());
+    collection::ImportSummary summary;
+    try {
+        summary = collection::importSquares(s_.dbFile, contents, options);
+    } catch (const RuntimeError& e) {
+        options.progress = nullptr;
+        report(e, "\r\nNothing was imported: the store is as it was.");
+        return;
+    }
+    options.progress = nullptr;  // the progress dialog goes
+    msgBox_.show(collection::summaryText(summary, 20));
+    refreshOrders(std::nullopt, true);
+}
+
+void frmCollection::chkCopiesSame_Click() {
+    s_.copiesUpToSymmetry = chkCopiesSame->isChecked();
+    collectionSettings::setCopiesUpToSymmetry(s_.copiesUpToSymmetry);
+}

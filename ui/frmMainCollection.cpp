@@ -1,0 +1,22 @@
+// The main window's "&Collection..." command: one collection window, raised
+// when asked for again. Its Load runs through the window's command dispatch.
+#include "frmCollection.h"
+#include "frmMain.h"
+
+frmCollection* frmMain::collectionWindow() const {
+    return static_cast<frmCollection*>(collection_.data());
+}
+
+void frmMain::mnuCollection_Click() {
+    pointer_.set(pointer::Hourglass);
+    if (!collection_)
+        collection_ = new frmCollection(
+            *s_, *msgBox_, [this](const std::function<void(Session&)>& command) { run(command); },
+            this);
+    QWidget* w = collection_;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    pointer_.set(pointer::Default);
+}

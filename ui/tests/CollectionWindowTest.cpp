@@ -1,0 +1,194 @@
+// The collection window offscreen, driven as a user would: squares saved from
+// the main window appear under their order; choosing one and pressing Enter
+// loads it into the main window; the copies setting reaches the save and is
+// kept; Delete, Export and Import go through stand-in dialogs.
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QSettings>
+#include <QTableView>
+#include <QTableWidget>
+#include <fstream>
+
+#include "CollectionDialogs.h"
+#include "CollectionModel.h"
+#include "CollectionSettings.h"
+#include "WindowTestSupport.h"
+#include "frmCollection.h"
+#include "modDbManip.h"
+
+namespace {
+
+class AnsweringDialogs : public CollectionDialogs {
+  public:
+    bool yes = true;
+    std::vector<QString> questions;
+    std::optional<ExportChoice> exportTo;
+    std::optional<QString> importFrom;
+
+    std::optional<ExportChoice> exportFile(QWidget*, const QString& proposed) override {
+        proposed_ = proposed;
+        return exportTo;
+    }
+    std::optional<QString> importFile(QWidget*) override { return importFrom; }
+    bool confirm(QWidget*, const QString& text) override {
+        questions.push_back(text);
+        return yes;
+    }
+    std::function<bool(std::size_t, std::size_t)> progress(QWidget*, std::size_t) override {
+        return [](std::size_t, std::size_t) { return true; };
+    }
+    QString proposed_;
+};
+
+class CollectionWindowTest : public WindowTest {
+  protected:
+    QTemporaryDir settingsDir;
+    AnsweringDialogs dialogs;
+
+    void SetUp() override {
+        // The setting goes to a folder of the test's own, never the user's.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        WindowTest::SetUp();
+        QFile db(QString::fromStdString(w->session().dbFile));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        db.close();
+    }
+
+    void calculate(const char* order) {
+        typeOrder(QString::fromLatin1(order));
+        press(w->cmdCalcConst);
+    }
+    std::vector<std::string> saved() {
+        boxes.shown.clear();
+        press(w->cmdSaveSq);
+        return boxes.shown;
+    }
+
+    frmCollection& open() {
+        w->mnuCollection->trigger();
+        frmCollection* c = w->collectionWindow();
+        EXPECT_NE(c, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(c));
+        c->setDialogs(&dialogs);
+        return *c;
+    }
+    void chooseOrder(frmCollection& c, const QString& caption) {
+        const auto items = c.lstOrders->findItems(caption, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << caption.toStdString();
+        QTest::mouseClick(c.lstOrders->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          c.lstOrders->visualItemRect(items[0]).center());
+    }
+    void clickSquare(frmCollection& c, int row) {
+        QCoreApplication::processEvents();  // the view lays its rows out first
+        const QRect cell = c.lstSquares->visualRect(c.squares().index(row, 0));
+        QTest::mouseClick(c.lstSquares->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    // A click on the box itself (the widget may be wider than its text).
+    void tick(QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+    std::string preview(frmCollection& c) {
+        std::string out;
+        for (int r = 0; r < c.grdPreview->rowCount(); ++r)
+            for (int col = 0; col < c.grdPreview->columnCount(); ++col)
+                out += (out.empty() ? "" : " ") + c.grdPreview->item(r, col)->text().toStdString();
+        return out;
+    }
+    std::vector<std::string> listed(frmCollection& c) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < c.squares().rowCount(); ++r) {
+            std::string row;
+            for (int col = 0; col < CollectionModel::ColumnCount; ++col)
+                row +=
+                    (col ? " | " : "") + c.squares().index(r, col).data().toString().toStdString();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(CollectionWindowTest, ChooseAnOrderLoadTheSecondSquareAndSeeItInTheMainWindow) {
+    EXPECT_EQ(w->mnuCollection->text(), "&Collection...");
+    EXPECT_EQ(w->mnuCollection->shortcut(), QKeySequence("Ctrl+L"));
+    calculate("4");
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    press(w->cmdRotate);
+    const std::string rotated = body();
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    calculate("3");
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+
+    frmCollection& c = open();
+    ASSERT_EQ(c.lstOrders->count(), 2);
+    EXPECT_EQ(c.lstOrders->item(0)->text(), "Order 3 (1)");
+    chooseOrder(c, QStringLiteral("Order 4 (2)"));
+    EXPECT_EQ(c.chosenOrder(), 4);
+    EXPECT_EQ(listed(c),
+              (std::vector<std::string>{"1 | 1 14 15 4 | yes | 1", "2 | 13 12 8 1 | yes | 1"}));
+    clickSquare(c, 1);
+    EXPECT_EQ(c.lblPreview->text(), "Preview of square 2 of order 4");
+    std::string flat = rotated;  // "a b / c d" as "a b c d"
+    for (std::size_t at; (at = flat.find(" / ")) != std::string::npos;) flat.replace(at, 3, " ");
+    EXPECT_EQ(preview(c), flat);
+
+    QTest::keyClick(c.lstSquares, Qt::Key_Return);
+    EXPECT_EQ(w->txtNOrder->text(), "4");
+    EXPECT_EQ(w->lblMethod->text(), "Stored");
+    EXPECT_EQ(w->lblMagConst->text(), "34");
+    EXPECT_EQ(body(), rotated);
+    EXPECT_EQ(cell(0, 0), "34");
+    EXPECT_TRUE(w->imgMagic->isVisible());
+    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+
+    // The copies setting: kept, and a mirror image of a stored square is refused.
+    EXPECT_FALSE(c.chkCopiesSame->isChecked());
+    tick(c.chkCopiesSame);
+    EXPECT_TRUE(w->session().copiesUpToSymmetry);
+    EXPECT_TRUE(collectionSettings::copiesUpToSymmetry());
+    press(w->cmdReflectH);
+    const std::vector<std::string> refused = saved();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].find("This magic square is a reflection of square 1 already registered "
+                              "for order 4!"),
+              0u)
+        << refused[0];
+    tick(c.chkCopiesSame);
+    EXPECT_FALSE(collectionSettings::copiesUpToSymmetry());
+}
+
+TEST_F(CollectionWindowTest, DeleteExportAndImportThroughTheDialogs) {
+    calculate("3");
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    press(w->cmdRotate);
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    frmCollection& c = open();
+    ASSERT_EQ(c.chosenOrder(), 3) << "the only order is chosen";
+
+    const QString file = dir.path() + "/Ord3.json";
+    dialogs.exportTo = CollectionDialogs::ExportChoice{file, squareFile::Format::Json};
+    press(c.cmdExport);
+    EXPECT_EQ(dialogs.proposed_, "Ord3.csv");
+    ASSERT_TRUE(QFile::exists(file));
+
+    clickSquare(c, 0);
+    dialogs.yes = false;
+    press(c.cmdDelete);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0],
+              "Delete square 1 of order 3 from the store?\nIts first row is 8 1 6.");
+    EXPECT_EQ(c.squares().squareCount(), 2) << "No keeps it";
+    dialogs.yes = true;
+    press(c.cmdDelete);
+    EXPECT_EQ(c.squares().squareCount(), 1);
+    EXPECT_EQ(c.lstOrders->item(0)->text(), "Order 3 (1)");
+    EXPECT_EQ(listed(c), std::vector<std::string>{"1 | 4 3 8 | yes | 1"});
+
+    boxes.shown.clear();
+    dialogs.importFrom = file;
+    press(c.cmdImport);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"1 added, 1 already stored, 0 refused."});
+    EXPECT_EQ(listed(c), (std::vector<std::string>{"1 | 4 3 8 | yes | 1", "2 | 8 1 6 | yes | 1"}));
+}
+
+}  // namespace
