@@ -1,0 +1,198 @@
+// The collection with 10,000 squares of order 10 in one table (1,250 classes
+// of the eight forms of a magic square, each class shifted by its own
+// offset): opening the collection window to its first page, a Load into the
+// main window, a Save with the copies rule on, and an import of all 10,000
+// into an empty store. Window work runs on the offscreen platform and ends in
+// a repaint, so each iteration is what a user waits for.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "Collection.h"
+#include "CollectionModel.h"
+#include "DbEngine.h"
+#include "OrderTable.h"
+#include "RecordingPorts.h"
+#include "SquareForms.h"
+#include "frmCollection.h"
+#include "frmMain.h"
+#include "frmMainCalc.h"
+#include "modDbManip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::int16_t kOrder = 10;
+constexpr int kStored = 10000;
+
+struct BenchFolder {
+    BenchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kv-collection-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+const fs::path& folder() {
+    static const BenchFolder f;
+    return f.path;
+}
+
+void check(sqlite3* db, int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+std::vector<std::int32_t> calculated(std::int16_t n) {
+    HeadlessRun run;
+    frmMainHandlers::loadFirstSquare(run.s);
+    run.win.setText(Field::txtNOrder, std::to_string(n));
+    frmMainHandlers::cmdCalcConst_Click(run.s);
+    const auto* cells = run.s.st.lngMagicSq.data();
+    return {cells, cells + n * n};
+}
+
+// Square k: form k % 8 of the order-10 square, every number raised by 100 * (k / 8).
+std::vector<std::int32_t> storedSquare(const std::vector<std::int32_t>& base, int k) {
+    std::vector<std::int32_t> sq =
+        analysis::applyForm(base.data(), kOrder, {(k % 8) / 2, k % 2 == 1});
+    for (std::int32_t& v : sq) v += 100 * (k / 8);
+    return sq;
+}
+
+// The store with the 10,000 squares, made once with the store's own table.
+const std::string& fixture() {
+    static const std::string file = [] {
+        const fs::path path = folder() / "fixture.mdb";
+        std::ofstream(path).flush();
+        {
+            dao::Database db = dao::OpenDatabase(path.string());
+            db.appendTableDef(orderTable::definition(db, kOrder));
+        }
+        sqlite3* db = nullptr;
+        check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr));
+        std::string sql = "INSERT INTO Ord10 VALUES (?";
+        for (int k = 0; k < kOrder * kOrder; ++k) sql += ", ?";
+        sqlite3_stmt* st = nullptr;
+        check(db, sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &st, nullptr));
+        check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+        const std::vector<std::int32_t> base = calculated(kOrder);
+        for (int k = 0; k < kStored; ++k) {
+            const std::vector<std::int32_t> sq = storedSquare(base, k);
+            sqlite3_bind_int(st, 1, kOrder);
+            for (std::size_t c = 0; c < sq.size(); ++c)
+                sqlite3_bind_int(st, static_cast<int>(c + 2), sq[c]);
+            check(db, sqlite3_step(st));
+            sqlite3_reset(st);
+        }
+        check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return path.string();
+    }();
+    return file;
+}
+
+void OpenCollectionWindow(benchmark::State& state) {
+    HeadlessRun run;
+    run.s.dbFile = fixture();
+    run.s.st.intNOrder = kOrder;
+    for (auto _ : state) {
+        frmCollection c(run.s, run.msgBox, [](const std::function<void(Session&)>&) {});
+        c.show();
+        c.repaint();
+        if (c.squares().rowCount() != CollectionModel::kPageRows)
+            state.SkipWithError("no first page");
+    }
+    if (!run.msgBox.shown.empty()) state.SkipWithError(run.msgBox.shown[0].c_str());
+}
+BENCHMARK(OpenCollectionWindow)->Unit(benchmark::kMillisecond);
+
+void LoadIntoTheMainWindow(benchmark::State& state) {
+    RecordingMessageBox boxes;
+    frmMain w(&boxes);
+    w.session().dbFile = fixture();
+    w.show();
+    w.txtNOrder->setText(QStringLiteral("10"));
+    w.cmdCalcConst->click();
+    w.mnuCollection_Click();
+    frmCollection& c = *w.collectionWindow();
+    QCoreApplication::processEvents();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 37) % CollectionModel::kPageRows;
+        state.PauseTiming();
+        c.lstSquares->selectRow(row);
+        state.ResumeTiming();
+        c.cmdLoad_Click();
+        w.repaint();
+    }
+    if (!boxes.shown.empty()) state.SkipWithError(boxes.shown[0].c_str());
+    if (w.lblMethod->text() != QStringLiteral("Stored")) state.SkipWithError("nothing was loaded");
+}
+BENCHMARK(LoadIntoTheMainWindow)->Unit(benchmark::kMillisecond);
+
+// A new square (the order-10 square raised past every stored class) saved
+// with the copies rule on: every stored square is read and compared.
+void SaveWithTheCopiesRule(benchmark::State& state) {
+    const std::string target = (folder() / "save.mdb").string();
+    HeadlessRun run;
+    run.s.dbFile = target;
+    run.s.copiesUpToSymmetry = true;
+    const std::vector<std::int32_t> sq = storedSquare(calculated(kOrder), kStored + 3);
+    run.s.st.intNOrder = kOrder;
+    run.s.st.lngMagicSq.redim(kOrder);
+    std::copy(sq.begin(), sq.end(), run.s.st.lngMagicSq.data());
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(fixture(), target, fs::copy_options::overwrite_existing);
+        run.msgBox.shown.clear();
+        state.ResumeTiming();
+        frmMainHandlers::cmdSaveSq_Click(run.s);
+    }
+    if (run.msgBox.shown != std::vector<std::string>{modDbManip::kRegisteredMessage})
+        state.SkipWithError("the save did not succeed");
+}
+BENCHMARK(SaveWithTheCopiesRule)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The 10,000 squares as a CSV file, read and imported into an empty store.
+void ImportIntoAnEmptyStore(benchmark::State& state) {
+    const std::string csv = (folder() / "all.csv").string();
+    std::ofstream(csv, std::ios::binary)
+        << collection::exportText(fixture(), std::nullopt, squareFile::Format::Csv);
+    const std::string target = (folder() / "import.mdb").string();
+    collection::ImportSummary sum;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(target, std::ios::trunc).flush();
+        state.ResumeTiming();
+        sum = collection::importSquares(target, collection::readImportFile(csv));
+    }
+    if (sum.added != kStored) state.SkipWithError("not every square was added");
+}
+BENCHMARK(ImportIntoAnEmptyStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
