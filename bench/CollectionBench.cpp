@@ -17,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "BenchFolder.h"
 #include "Collection.h"
 #include "CollectionModel.h"
 #include "DbEngine.h"
@@ -34,22 +35,8 @@ namespace fs = std::filesystem;
 constexpr std::int16_t kOrder = 10;
 constexpr int kStored = 10000;
 
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kv-collection-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 const fs::path& folder() {
-    static const BenchFolder f;
-    return f.path;
+    return benchFolder();
 }
 
 void check(sqlite3* db, int rc) {
@@ -74,36 +61,62 @@ std::vector<std::int32_t> storedSquare(const std::vector<std::int32_t>& base, in
     return sq;
 }
 
-// The store with the 10,000 squares, made once with the store's own table.
+// A store of 10,000 squares of order 10, square k being squareOf(k), made
+// with the store's own table.
+template <class SquareOf>
+std::string makeStore(const char* name, SquareOf squareOf) {
+    const fs::path path = folder() / name;
+    std::ofstream(path).flush();
+    {
+        dao::Database db = dao::OpenDatabase(path.string());
+        db.appendTableDef(orderTable::definition(db, kOrder));
+    }
+    sqlite3* db = nullptr;
+    check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr));
+    std::string sql = "INSERT INTO Ord10 VALUES (?";
+    for (int k = 0; k < kOrder * kOrder; ++k) sql += ", ?";
+    sqlite3_stmt* st = nullptr;
+    check(db, sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &st, nullptr));
+    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+    for (int k = 0; k < kStored; ++k) {
+        const std::vector<std::int32_t> sq = squareOf(k);
+        sqlite3_bind_int(st, 1, kOrder);
+        for (std::size_t c = 0; c < sq.size(); ++c)
+            sqlite3_bind_int(st, static_cast<int>(c + 2), sq[c]);
+        check(db, sqlite3_step(st));
+        sqlite3_reset(st);
+    }
+    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return path.string();
+}
+
+const std::vector<std::int32_t>& base() {
+    static const std::vector<std::int32_t> square = calculated(kOrder);
+    return square;
+}
+
+// The square the Save benchmark saves: of no stored class.
+std::vector<std::int32_t> newSquare() {
+    return storedSquare(base(), kStored + 3);
+}
+
+// The 1,250 classes of eight.
 const std::string& fixture() {
-    static const std::string file = [] {
-        const fs::path path = folder() / "fixture.mdb";
-        std::ofstream(path).flush();
-        {
-            dao::Database db = dao::OpenDatabase(path.string());
-            db.appendTableDef(orderTable::definition(db, kOrder));
-        }
-        sqlite3* db = nullptr;
-        check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr));
-        std::string sql = "INSERT INTO Ord10 VALUES (?";
-        for (int k = 0; k < kOrder * kOrder; ++k) sql += ", ?";
-        sqlite3_stmt* st = nullptr;
-        check(db, sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &st, nullptr));
-        check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
-        const std::vector<std::int32_t> base = calculated(kOrder);
-        for (int k = 0; k < kStored; ++k) {
-            const std::vector<std::int32_t> sq = storedSquare(base, k);
-            sqlite3_bind_int(st, 1, kOrder);
-            for (std::size_t c = 0; c < sq.size(); ++c)
-                sqlite3_bind_int(st, static_cast<int>(c + 2), sq[c]);
-            check(db, sqlite3_step(st));
-            sqlite3_reset(st);
-        }
-        check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return path.string();
-    }();
+    static const std::string file =
+        makeStore("classes.mdb", [](int k) { return storedSquare(base(), k); });
+    return file;
+}
+
+// Each record the new square but for its last cell: the worst case for the
+// exact look, which must read every cell of every record.
+const std::string& nearCopies() {
+    static const std::string file = makeStore("near.mdb", [](int k) {
+        std::vector<std::int32_t> sq = newSquare();
+        sq.back() = -1 - k;
+        return sq;
+    });
     return file;
 }
 
@@ -146,20 +159,22 @@ void LoadIntoTheMainWindow(benchmark::State& state) {
 }
 BENCHMARK(LoadIntoTheMainWindow)->Unit(benchmark::kMillisecond);
 
-// A new square (the order-10 square raised past every stored class) saved
-// with the copies rule on: every stored square is read and compared.
+// A new square saved with the copies rule on: every stored square is read
+// and compared, then appended after the exact look inside the write lock.
+// Arg 0: the classes of eight; 1: near copies of the new square.
 void SaveWithTheCopiesRule(benchmark::State& state) {
+    const std::string& source = state.range(0) == 0 ? fixture() : nearCopies();
     const std::string target = (folder() / "save.mdb").string();
     HeadlessRun run;
     run.s.dbFile = target;
     run.s.copiesUpToSymmetry = true;
-    const std::vector<std::int32_t> sq = storedSquare(calculated(kOrder), kStored + 3);
+    const std::vector<std::int32_t> sq = newSquare();
     run.s.st.intNOrder = kOrder;
     run.s.st.lngMagicSq.redim(kOrder);
     std::copy(sq.begin(), sq.end(), run.s.st.lngMagicSq.data());
     for (auto _ : state) {
         state.PauseTiming();
-        fs::copy_file(fixture(), target, fs::copy_options::overwrite_existing);
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing);
         run.msgBox.shown.clear();
         state.ResumeTiming();
         frmMainHandlers::cmdSaveSq_Click(run.s);
@@ -167,7 +182,12 @@ void SaveWithTheCopiesRule(benchmark::State& state) {
     if (run.msgBox.shown != std::vector<std::string>{modDbManip::kRegisteredMessage})
         state.SkipWithError("the save did not succeed");
 }
-BENCHMARK(SaveWithTheCopiesRule)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(SaveWithTheCopiesRule)
+    ->ArgName("nearCopies")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The 10,000 squares as a CSV file, read and imported into an empty store.
 void ImportIntoAnEmptyStore(benchmark::State& state) {
@@ -187,12 +207,3 @@ void ImportIntoAnEmptyStore(benchmark::State& state) {
 BENCHMARK(ImportIntoAnEmptyStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

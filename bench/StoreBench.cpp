@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchFolder.h"
 #include "DbEngine.h"
 #include "OrderTable.h"
 #include "RecordingPorts.h"
@@ -69,25 +70,6 @@ std::string fixture(const fs::path& folder, std::int16_t n, int count) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return file.string();
-}
-
-// A temporary folder for the fixture files, removed at exit.
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kv-store-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
-const fs::path& benchFolder() {
-    static const BenchFolder folder;
-    return folder.path;
 }
 
 void SaveIntoFullTable(benchmark::State& state) {

@@ -60,9 +60,13 @@ std::int32_t positionWord(const std::string& command, const std::string& word) {
     return static_cast<std::int32_t>(v);
 }
 
-int runReportingErrors(int (*body)(const CollectionArgs&), const CollectionArgs& args) {
+int runCollectionCommand(const std::string& command, int argc, char** argv,
+                         const std::vector<std::string>& allowed, std::size_t maxWords,
+                         int (*body)(const CollectionArgs&)) {
     try {
-        return body(args);
+        return body(parseCollectionArgs(command, argc, argv, allowed, maxWords));
+    } catch (const UsageError& e) {
+        return reportUsage(e);
     } catch (const RuntimeError& e) {
         printMessageBox(errorReportText(e));
         return exitcode::Message;

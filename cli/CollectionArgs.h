@@ -27,6 +27,9 @@ CollectionArgs parseCollectionArgs(const std::string& command, int argc, char** 
 std::int16_t orderWord(const std::string& command, const std::string& word);
 std::int32_t positionWord(const std::string& command, const std::string& word);
 
-// Runs a command's body: a run-time error is shown as its message box would
-// show it ("Error: N - description") and gives exit status 1.
-int runReportingErrors(int (*body)(const CollectionArgs&), const CollectionArgs& args);
+// Parses the arguments and runs the command's body: bad usage is reported
+// (status 2), and a run-time error is shown as its message box would show it
+// ("Error: N - description", status 1).
+int runCollectionCommand(const std::string& command, int argc, char** argv,
+                         const std::vector<std::string>& allowed, std::size_t maxWords,
+                         int (*body)(const CollectionArgs&));

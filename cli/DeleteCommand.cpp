@@ -38,9 +38,5 @@ int deleteAt(const CollectionArgs& a) {
 }  // namespace
 
 int runDeleteCommand(int argc, char** argv) {
-    try {
-        return runReportingErrors(deleteAt, parseCollectionArgs("delete", argc, argv, {"--db"}, 2));
-    } catch (const UsageError& e) {
-        return reportUsage(e);
-    }
+    return runCollectionCommand("delete", argc, argv, {"--db"}, 2, deleteAt);
 }

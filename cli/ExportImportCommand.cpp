@@ -55,20 +55,9 @@ int importSquares(const CollectionArgs& a) {
 }  // namespace
 
 int runExportCommand(int argc, char** argv) {
-    try {
-        return runReportingErrors(
-            exportSquares,
-            parseCollectionArgs("export", argc, argv, {"--db", "-o", "--format"}, 1));
-    } catch (const UsageError& e) {
-        return reportUsage(e);
-    }
+    return runCollectionCommand("export", argc, argv, {"--db", "-o", "--format"}, 1, exportSquares);
 }
 
 int runImportCommand(int argc, char** argv) {
-    try {
-        return runReportingErrors(
-            importSquares, parseCollectionArgs("import", argc, argv, {"--db", "--symmetric"}, 1));
-    } catch (const UsageError& e) {
-        return reportUsage(e);
-    }
+    return runCollectionCommand("import", argc, argv, {"--db", "--symmetric"}, 1, importSquares);
 }

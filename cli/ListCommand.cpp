@@ -106,19 +106,9 @@ int show(const CollectionArgs& a) {
 }  // namespace
 
 int runListCommand(int argc, char** argv) {
-    try {
-        return runReportingErrors(list,
-                                  parseCollectionArgs("list", argc, argv, {"--db", "--json"}, 1));
-    } catch (const UsageError& e) {
-        return reportUsage(e);
-    }
+    return runCollectionCommand("list", argc, argv, {"--db", "--json"}, 1, list);
 }
 
 int runShowCommand(int argc, char** argv) {
-    try {
-        return runReportingErrors(show,
-                                  parseCollectionArgs("show", argc, argv, {"--db", "--json"}, 2));
-    } catch (const UsageError& e) {
-        return reportUsage(e);
-    }
+    return runCollectionCommand("show", argc, argv, {"--db", "--json"}, 2, show);
 }

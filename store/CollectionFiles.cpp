@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Collection.h"
 #include "CollectionStore.h"
 #include "OrderTable.h"
+#include "TextFile.h"
 
 namespace collection {
 
@@ -87,17 +86,9 @@ void writeExportFile(const std::string& path, const std::string& text, const std
 }
 
 squareFile::Contents readImportFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw RuntimeError(kFileNotFound, "\"" + path + "\" is a folder, not a file of squares");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RuntimeError(kFileNotFound,
-                           "The file \"" + path + "\" could not be read: " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    return squareFile::read(content, squareFile::formatOf(path, content));
+    const analysis::TextFileRead file = analysis::readTextFile(path);
+    if (!file.ok()) throw RuntimeError(kFileNotFound, file.error);
+    return squareFile::read(file.text, squareFile::formatOf(path, file.text));
 }
 
 }  // namespace collection

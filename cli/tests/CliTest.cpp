@@ -300,6 +300,6 @@ TEST_F(CliCollection, BadUsageExitsTwoAndChangesNothing) {
     EXPECT_EQ(in("export -o " + db()).status, 2) << "never over the database";
     const Result missing = in("import " + (dir_ / "none.csv").string());
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err.substr(0, 13), "Error: 53 - T");
+    EXPECT_EQ(missing.err.substr(0, 34), "Error: 53 - Cannot open the file /");
     EXPECT_EQ(in("export").out, before);
 }

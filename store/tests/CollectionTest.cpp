@@ -3,13 +3,10 @@
 // save. What the file holds afterwards is read back through SQLite itself.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "Collection.h"
 #include "DbEngine.h"
@@ -268,38 +265,13 @@ TEST_F(CollectionTest, AFailureHalfwayLeavesTheStoreAsItWas) {
     EXPECT_EQ(after + raw.one("SELECT group_concat(r1c1) FROM Ord3"), before);
 }
 
-// Runs `body` in a child process that is not root (root may write any file);
-// what it returns comes back as text. Skips when root cannot be given up.
-std::string asOtherUser(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        const std::string out = body();
-        const ssize_t written = write(fds[1], out.data(), out.size());
-        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<std::size_t>(got));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return "skip";
-    return out;
-}
-
 TEST_F(CollectionTest, AReadOnlyStoreRefusesTheImportAndKeepsItsSquares) {
     saveAll({counting(3)});
     const auto size = fs::file_size(store.db());
     ASSERT_EQ(chmod(store.db().c_str(), 0444), 0);
     ASSERT_EQ(chmod(store.folder().c_str(), 0755), 0);
     const std::string db = store.db();
-    const std::string out = asOtherUser([&] {
+    const std::optional<std::string> out = asOtherUser([&] {
         squareFile::Contents in;
         in.squares.push_back({1, 3, counting(3, 1)});
         try {
@@ -309,7 +281,7 @@ TEST_F(CollectionTest, AReadOnlyStoreRefusesTheImportAndKeepsItsSquares) {
             return errorReportText(e);
         }
     });
-    if (out == "skip") GTEST_SKIP() << "cannot give up root";
+    if (!out) GTEST_SKIP() << "cannot give up root";
     EXPECT_EQ(out,
               "Error: 3102 - The database file \"" + db + "\" cannot be written (it is read-only)");
     chmod(store.db().c_str(), 0644);

@@ -181,36 +181,20 @@ TEST_P(SaveReadOnly, OneClearMessageAndTheFileUntouched) {
     TempStore store;
     ASSERT_EQ(chmod(store.db().c_str(), c.fileMode), 0);
     ASSERT_EQ(chmod(store.folder().c_str(), c.folderMode), 0);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::optional<std::string> out = asOtherUser([&] {
         HeadlessRun run;
         run.s.dbFile = store.db();
         setCounting(run.s.st, 3);
         frmMainHandlers::cmdSaveSq_Click(run.s);
-        std::string out;
-        for (const std::string& m : run.msgBox.shown) out += m + '\n';
-        if (run.pointer.value != pointer::Default) out += "pointer left busy\n";
-        const ssize_t written = write(fds[1], out.data(), out.size());
-        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<std::size_t>(got));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+        std::string text;
+        for (const std::string& m : run.msgBox.shown) text += m + '\n';
+        if (run.pointer.value != pointer::Default) text += "pointer left busy\n";
+        return text;
+    });
     chmod(store.folder().c_str(), 0700);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot give up root";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(out, "Error: 3102 - The database file \"" + store.db() + "\" cannot be written (" +
-                       c.why + ")\n");
+    if (!out) GTEST_SKIP() << "cannot give up root";
+    EXPECT_EQ(*out, "Error: 3102 - The database file \"" + store.db() + "\" cannot be written (" +
+                        c.why + ")\n");
     EXPECT_EQ(fs::file_size(store.db()), 0u);
 }
 

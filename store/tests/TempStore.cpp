@@ -1,6 +1,8 @@
 #include "TempStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,4 +82,30 @@ std::vector<std::vector<std::int32_t>> storedSquares(RawDb& raw, std::int16_t n)
 std::vector<std::int32_t> cellsOf(const modMsCalcs::State& st) {
     const std::int32_t n = st.lngMagicSq.order();
     return std::vector<std::int32_t>(st.lngMagicSq.data(), st.lngMagicSq.data() + n * n);
+}
+
+std::optional<std::string> asOtherUser(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const std::string out = body();
+        const ssize_t written = write(fds[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<std::size_t>(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the child process failed");
+    return out;
 }

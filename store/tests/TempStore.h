@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,3 +68,7 @@ std::vector<std::int32_t> cellsOf(const modMsCalcs::State& st);
 constexpr const char* kRegistered = "This magic square was registered successfully!";
 constexpr const char* kAlready =
     "This magic square is already registered!\r\nIt will not be added again.";
+
+// Runs `body` in a child process that has given up root (root may write any
+// file) and returns what it returned; nothing when root cannot be given up.
+std::optional<std::string> asOtherUser(const std::function<std::string()>& body);
