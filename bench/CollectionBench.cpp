@@ -125,7 +125,7 @@ void OpenCollectionWindow(benchmark::State& state) {
     run.s.dbFile = fixture();
     run.s.st.intNOrder = kOrder;
     for (auto _ : state) {
-        frmCollection c(run.s, run.msgBox, [](const std::function<void(Session&)>&) {});
+        frmCollection c(run.s, &run.msgBox, [](const std::function<void(Session&)>&) {});
         c.show();
         c.repaint();
         if (c.squares().rowCount() != CollectionModel::kPageRows)

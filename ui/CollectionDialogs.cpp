@@ -15,7 +15,7 @@ const char* const kJsonFilter = "JSON file (*.json)";
 
 std::optional<CollectionDialogs::ExportChoice> QtCollectionDialogs::exportFile(
     QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, QStringLiteral("Export Squares"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -38,7 +38,7 @@ std::optional<CollectionDialogs::ExportChoice> QtCollectionDialogs::exportFile(
 }
 
 std::optional<QString> QtCollectionDialogs::importFile(QWidget* parent) {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, QStringLiteral("Import Squares"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -16,6 +16,7 @@
 #include "CollectionModel.h"
 #include "CollectionSettings.h"
 #include "LoadSquare.h"
+#include "QtPorts.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ std::string squareName(int position, std::int16_t n) {
 
 }  // namespace
 
-frmCollection::frmCollection(Session& s, MessageBoxPort& msgBox, RunCommand run, QWidget* parent)
+frmCollection::frmCollection(Session& s, MessageBoxPort* msgBox, RunCommand run, QWidget* parent)
     : QWidget(parent, Qt::Window),
       s_(s),
-      msgBox_(msgBox),
+      ownMsgBox_(msgBox ? nullptr : std::make_unique<QtMessageBox>(this)),
+      msgBox_(msgBox ? *msgBox : *ownMsgBox_),
       run_(std::move(run)),
       ownDialogs_(std::make_unique<QtCollectionDialogs>()),
       dialogs_(ownDialogs_.get()),
@@ -90,7 +92,6 @@ void frmCollection::buildWindow() {
     grdPreview->setFocusPolicy(Qt::NoFocus);
     grdPreview->horizontalHeader()->hide();
     grdPreview->verticalHeader()->hide();
-    grdPreview->horizontalHeader()->setDefaultSectionSize(44);
     grdPreview->setMinimumWidth(260);
 
     chkCopiesSame = new QCheckBox(
@@ -256,6 +257,7 @@ void frmCollection::lstSquares_SelectionChange() {
             grdPreview->setItem(r, c, item);
         }
     }
+    grdPreview->resizeColumnsToContents();
 }
 
 void frmCollection::cmdLoad_Click() {
@@ -290,7 +292,13 @@ void frmCollection::cmdDelete_Click() {
                      " is no longer what was shown: another program changed the store. "
                      "Nothing was deleted.");
     refreshOrders(n, true);
-    if (model_->rowCount() > 0) lstSquares->selectRow(std::min(row, model_->rowCount() - 1));
+    // The square that took its place is selected, where the user was.
+    const int next = std::min(row, model_->squareCount() - 1);
+    while (model_->rowCount() <= next && model_->canFetchMore({})) model_->fetchMore({});
+    if (next >= 0) {
+        lstSquares->selectRow(next);
+        lstSquares->scrollTo(model_->index(next, 0));
+    }
 }
 
 void frmCollection::cmdExport_Click(bool everyOrder) {

@@ -33,7 +33,9 @@ class frmCollection : public QWidget {
     // Runs a command on the main window's session and shows its result there.
     using RunCommand = std::function<void(const std::function<void(Session&)>&)>;
 
-    frmCollection(Session& s, MessageBoxPort& msgBox, RunCommand run, QWidget* parent = nullptr);
+    // msgBox: where the window's own messages go (a QMessageBox over this
+    // window when null); a loaded square's messages are the main window's.
+    frmCollection(Session& s, MessageBoxPort* msgBox, RunCommand run, QWidget* parent = nullptr);
     ~frmCollection() override;
 
     // A stand-in for the dialogs (not owned; nullptr restores the window's own).
@@ -79,6 +81,7 @@ class frmCollection : public QWidget {
     void report(const RuntimeError& e, const std::string& after = {});
 
     Session& s_;
+    std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort& msgBox_;
     RunCommand run_;
     std::unique_ptr<CollectionDialogs> ownDialogs_;

@@ -10,9 +10,10 @@ frmCollection* frmMain::collectionWindow() const {
 void frmMain::mnuCollection_Click() {
     pointer_.set(pointer::Hourglass);
     if (!collection_)
+        // A message box given to this window (by a test) serves both.
         collection_ = new frmCollection(
-            *s_, *msgBox_, [this](const std::function<void(Session&)>& command) { run(command); },
-            this);
+            *s_, ownMsgBox_ ? nullptr : msgBox_,
+            [this](const std::function<void(Session&)>& command) { run(command); }, this);
     QWidget* w = collection_;
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
