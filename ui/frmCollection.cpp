@@ -15,6 +15,8 @@
 #include "CollectionDialogs.h"
 #include "CollectionModel.h"
 #include "CollectionSettings.h"
+#include "ContextHelp.h"
+#include "ContextIDs.h"
 #include "LoadSquare.h"
 #include "QtPorts.h"
 
@@ -51,6 +53,7 @@ frmCollection::frmCollection(Session& s, MessageBoxPort* msgBox, RunCommand run,
     setObjectName(QStringLiteral("frmCollection"));
     setWindowTitle(QStringLiteral("Collection - ") + QString::fromLatin1(kAppTitle));
     buildWindow();
+    setProperty(kHelpContextProperty, ContextIDs::HelpCollection);
     chkCopiesSame->setChecked(s_.copiesUpToSymmetry);
     // The main window's order first, when it is stored.
     refreshOrders(s_.st.intNOrder);

@@ -23,13 +23,14 @@ class HelpViewerPort {
 namespace ContextIDs {
 
 // Help context numbers: the topic F1 opens.
-constexpr std::int32_t HelpMainWindow = 10;  // the main window and its grid
-constexpr std::int32_t HelpMenu = 210;       // every item of the menu bar
-constexpr std::int32_t HelpSave = 220;       // the "&Save" button
-constexpr std::int32_t HelpCalculate = 230;  // "Calculate Square", the order field, "&Calculate"
-constexpr std::int32_t HelpMethod = 240;     // the "Method" frame; the report window
-constexpr std::int32_t HelpTransform = 250;  // "Transform Square" and everything in it
-constexpr std::int32_t HelpAbout = 600;      // the About box and its "OK" button
+constexpr std::int32_t HelpMainWindow = 10;   // the main window and its grid
+constexpr std::int32_t HelpMenu = 210;        // every item of the menu bar
+constexpr std::int32_t HelpSave = 220;        // the "&Save" button
+constexpr std::int32_t HelpCalculate = 230;   // "Calculate Square", the order field, "&Calculate"
+constexpr std::int32_t HelpMethod = 240;      // the "Method" frame; the report window
+constexpr std::int32_t HelpTransform = 250;   // "Transform Square" and everything in it
+constexpr std::int32_t HelpCollection = 260;  // the collection window and everything in it
+constexpr std::int32_t HelpAbout = 600;       // the About box and its "OK" button
 
 // The help file beside the executable: folder + "/vlr.hlp", or folder +
 // "vlr.hlp" when the folder (leading and trailing spaces aside) already ends

@@ -64,9 +64,10 @@ TEST(ShippedHelpFile, HasATopicForEveryContextNumber) {
     const auto doc = help::parseHelp(shippedHelp());
     ASSERT_FALSE(doc.topics.empty()) << KV_HELP_SOURCE;
     EXPECT_EQ(doc.topics.front().name, "contents");
-    for (std::int32_t id : {ContextIDs::HelpMainWindow, ContextIDs::HelpMenu, ContextIDs::HelpSave,
-                            ContextIDs::HelpCalculate, ContextIDs::HelpMethod,
-                            ContextIDs::HelpTransform, ContextIDs::HelpAbout}) {
+    for (std::int32_t id :
+         {ContextIDs::HelpMainWindow, ContextIDs::HelpMenu, ContextIDs::HelpSave,
+          ContextIDs::HelpCalculate, ContextIDs::HelpMethod, ContextIDs::HelpTransform,
+          ContextIDs::HelpCollection, ContextIDs::HelpAbout}) {
         const help::Topic* t = find(doc, help::contextAnchor(id));
         ASSERT_NE(t, nullptr) << id;
         EXPECT_FALSE(t->title.empty()) << id;
