@@ -13,13 +13,13 @@ using detail::wholeNumber;
 namespace {
 
 // The file's lines without their line ends (LF or CR LF).
-std::vector<std::string_view> linesOf(const std::string& content) {
+std::vector<std::string_view> linesOf(std::string_view content) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        std::string_view line(content.data() + start, end - start);
+        std::string_view line = content.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         start = end + 1;
@@ -31,10 +31,21 @@ bool blank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// Blanks around a field dropped, and the double quotes a spreadsheet may
+// put around a number.
 std::string_view trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    return s;
+}
+
+// A UTF-8 byte-order mark at the start is no part of the first number.
+std::string_view withoutMark(const std::string& content) {
+    std::string_view text(content);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return text;
 }
 
 // The fields of a CSV line: between commas, blanks around them dropped.
@@ -58,7 +69,7 @@ std::vector<std::string_view> rowTokens(std::string_view line) {
     std::size_t pos = line.find_first_not_of(seps);
     while (pos != std::string_view::npos) {
         const std::size_t end = line.find_first_of(seps, pos);
-        out.push_back(line.substr(pos, end - pos));
+        out.push_back(trimmed(line.substr(pos, end - pos)));
         pos = end == std::string_view::npos ? end : line.find_first_not_of(seps, end);
     }
     return out;
@@ -159,12 +170,13 @@ Format formatOf(const std::string& fileName, const std::string& content) {
     if (endsWithNoCase(fileName, ".csv")) return Format::Csv;
     if (endsWithNoCase(fileName, ".json")) return Format::Json;
     if (endsWithNoCase(fileName, ".txt")) return Format::Text;
-    const std::size_t first = content.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return Format::Text;
-    if (content[first] == '[' || content[first] == '{') return Format::Json;
+    const std::string_view text = withoutMark(content);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return Format::Text;
+    if (text[first] == '[' || text[first] == '{') return Format::Json;
     // CSV when the first lines (up to 8) each hold an order and as many
     // numbers as its square: "1,2" alone could be a row of a text square.
-    const std::vector<std::string_view> lines = linesOf(content);
+    const std::vector<std::string_view> lines = linesOf(text);
     int looked = 0;
     for (std::size_t k = 0; k < lines.size() && looked < 8; ++k) {
         if (blank(lines[k])) continue;
@@ -181,11 +193,12 @@ Format formatOf(const std::string& fileName, const std::string& content) {
 
 Contents read(const std::string& content, Format format) {
     Contents out;
+    const std::string_view text = withoutMark(content);
     if (format == Format::Json) {
-        detail::readJson(content, out);
+        detail::readJson(text, out);
         return out;
     }
-    const std::vector<std::string_view> lines = linesOf(content);
+    const std::vector<std::string_view> lines = linesOf(text);
     if (format == Format::Csv)
         readCsv(lines, out);
     else

@@ -30,7 +30,7 @@ constexpr int kMaxDepth = 32;
 
 class Parser {
   public:
-    explicit Parser(const std::string& text) : s_(text) {}
+    explicit Parser(std::string_view text) : s_(text) {}
 
     bool atEnd() {
         skipSpace();
@@ -83,7 +83,7 @@ class Parser {
             while (pos_ < s_.size() &&
                    std::string_view("+-.eE0123456789").find(s_[pos_]) != std::string_view::npos)
                 ++pos_;
-            v.text = s_.substr(start, pos_ - start);
+            v.text = std::string(s_.substr(start, pos_ - start));
         } else if (word("true") || word("false")) {
             v.kind = Value::Bool;
         } else if (word("null")) {
@@ -126,7 +126,7 @@ class Parser {
         return out;
     }
 
-    const std::string& s_;
+    std::string_view s_;
     std::size_t pos_ = 0;
     std::int32_t line_ = 1;
 };
@@ -180,7 +180,7 @@ void take(const Value& entry, Contents& out) {
 
 }  // namespace
 
-void readJson(const std::string& content, Contents& out) {
+void readJson(std::string_view content, Contents& out) {
     Parser p(content);
     try {
         if (p.atEnd()) return;

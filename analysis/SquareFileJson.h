@@ -1,11 +1,11 @@
 #pragma once
 // Inside the square-file reader: the JSON form (SquareFile.h).
-#include <string>
+#include <string_view>
 
 #include "SquareFile.h"
 
 namespace squareFile::detail {
 
-void readJson(const std::string& content, Contents& out);
+void readJson(std::string_view content, Contents& out);
 
 }  // namespace squareFile::detail

@@ -37,7 +37,11 @@ TEST_P(ReadSquares, GivesTheSquaresAndTheRefusals) {
 }
 
 const ReadCase kCases[] = {
-    {"CsvLines", Format::Csv, "1,7\r\n\n2, 1 ,2,3,+4\n", {"1:1:7", "3:2:1 2 3 4"}},
+    {"CsvLines",
+     Format::Csv,
+     "\xEF\xBB\xBF"
+     "1,7\r\n\n2, 1 ,\"2\",3,+4\n",
+     {"1:1:7", "3:2:1 2 3 4"}},
     {"CsvBadLines",
      Format::Csv,
      "2,1,2,3\n0\n-1,5\nx,1\n2,1,2,3,4.5\n1,2147483648\n1,-2147483648\n",
@@ -48,7 +52,7 @@ const ReadCase kCases[] = {
       "!line 6: 2147483648 is outside the range of a cell (-2147483648 to 2147483647)"}},
     {"TextBlocks",
      Format::Text,
-     "8 1 6\n3\t5 7\n4,9;2\n\n\n  5  \n\n1 2\n3 4\n",
+     "8 1 6\n3\t5 7\n4,9;2\n\n\n  5  \n\n\"1\" 2\n3 4\n",
      {"1:3:8 1 6 3 5 7 4 9 2", "6:1:5", "8:2:1 2 3 4"}},
     {"TextBadBlocks",
      Format::Text,
