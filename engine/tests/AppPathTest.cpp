@@ -33,12 +33,12 @@ enum class DataHome { Unset, Absolute, Relative };
 
 struct StoreCase {
     const char* name;
-    bool besideProgram;     // bin/kx.mdb exists
-    DataHome dataHome;      // $XDG_DATA_HOME: unset, root/data, or "data"
-    bool homeUnwritable;    // home lies under a regular file: nothing can be made there
-    bool templateInstalled; // share/kolvane/kx.mdb exists
-    const char* store;      // the expected store, relative to root
-    const char* content;    // what it holds afterwards; nullptr: it does not exist
+    bool besideProgram;      // bin/kx.mdb exists
+    DataHome dataHome;       // $XDG_DATA_HOME: unset, root/data, or "data"
+    bool homeUnwritable;     // home lies under a regular file: nothing can be made there
+    bool templateInstalled;  // share/kolvane/kx.mdb exists
+    const char* store;       // the expected store, relative to root
+    const char* content;     // what it holds afterwards; nullptr: it does not exist
 };
 
 // A program tree in a temporary folder of its own for each test.
@@ -74,7 +74,9 @@ class StoreTree : public ::testing::Test {
 
 class DefaultDatabaseFile : public StoreTree, public ::testing::WithParamInterface<StoreCase> {
   protected:
-    AppPlaces places() const { return StoreTree::places(GetParam().dataHome, GetParam().homeUnwritable); }
+    AppPlaces places() const {
+        return StoreTree::places(GetParam().dataHome, GetParam().homeUnwritable);
+    }
 };
 
 TEST_P(DefaultDatabaseFile, FindsOrMakesTheStore) {
@@ -99,33 +101,31 @@ TEST_P(DefaultDatabaseFile, FindsOrMakesTheStore) {
     // No temporary copy is left behind.
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(expected.parent_path(), ec))
-        EXPECT_EQ(e.path().filename().string().rfind(".kx.mdb.", 0), std::string::npos)
-            << e.path();
+        EXPECT_EQ(e.path().filename().string().rfind(".kx.mdb.", 0), std::string::npos) << e.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, DefaultDatabaseFile,
-    ::testing::Values(
-        // A build folder or a portable copy: the file beside the program wins.
-        StoreCase{"BesideTheProgram", true, DataHome::Absolute, false, true, "bin/kx.mdb",
-                  "beside"},
-        StoreCase{"BesideTheProgramWithoutTemplate", true, DataHome::Unset, false, false,
-                  "bin/kx.mdb", "beside"},
-        // Installed: the per-user store, made from the template.
-        StoreCase{"DataHomeSet", false, DataHome::Absolute, false, true, "data/kolvane/kx.mdb",
-                  "template"},
-        StoreCase{"DataHomeUnset", false, DataHome::Unset, false, true,
-                  "home/.local/share/kolvane/kx.mdb", "template"},
-        // A relative XDG_DATA_HOME is not to be used.
-        StoreCase{"DataHomeRelative", false, DataHome::Relative, false, true,
-                  "home/.local/share/kolvane/kx.mdb", "template"},
-        // Nowhere to make it, or nothing to make it from: the path all the same,
-        // so opening it reports the missing file.
-        StoreCase{"UnwritableHome", false, DataHome::Unset, true, true,
-                  "afile/home/.local/share/kolvane/kx.mdb", nullptr},
-        StoreCase{"NoTemplate", false, DataHome::Absolute, false, false, "data/kolvane/kx.mdb",
-                  nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, DefaultDatabaseFile,
+                         ::testing::Values(
+                             // A build folder or a portable copy: the file beside the program wins.
+                             StoreCase{"BesideTheProgram", true, DataHome::Absolute, false, true,
+                                       "bin/kx.mdb", "beside"},
+                             StoreCase{"BesideTheProgramWithoutTemplate", true, DataHome::Unset,
+                                       false, false, "bin/kx.mdb", "beside"},
+                             // Installed: the per-user store, made from the template.
+                             StoreCase{"DataHomeSet", false, DataHome::Absolute, false, true,
+                                       "data/kolvane/kx.mdb", "template"},
+                             StoreCase{"DataHomeUnset", false, DataHome::Unset, false, true,
+                                       "home/.local/share/kolvane/kx.mdb", "template"},
+                             // A relative XDG_DATA_HOME is not to be used.
+                             StoreCase{"DataHomeRelative", false, DataHome::Relative, false, true,
+                                       "home/.local/share/kolvane/kx.mdb", "template"},
+                             // Nowhere to make it, or nothing to make it from: the path all the
+                             // same, so opening it reports the missing file.
+                             StoreCase{"UnwritableHome", false, DataHome::Unset, true, true,
+                                       "afile/home/.local/share/kolvane/kx.mdb", nullptr},
+                             StoreCase{"NoTemplate", false, DataHome::Absolute, false, false,
+                                       "data/kolvane/kx.mdb", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A store that holds squares is never replaced by the empty one.
 TEST_F(StoreTree, AnExistingPerUserStoreIsKept) {
