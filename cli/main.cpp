@@ -21,7 +21,8 @@ const char* const kUsage =
 }
 
 int reportUsage(const UsageError& e) {
-    std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n", e.text.c_str());
+    std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
+    std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }
 

@@ -136,7 +136,9 @@ TEST_F(Cli, BadUsageExitsTwo) {
           "--version extra", "--paths --db x"}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2) << args;
-        EXPECT_NE(r.err, "") << args;
+        EXPECT_EQ(r.out, "") << args;
+        // What was wrong, then the usage.
+        EXPECT_NE(r.err.find("usage: kolvane-cli square ORDER"), std::string::npos) << args;
     }
 }
 
