@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -40,6 +41,10 @@ struct StoreCase {
     const char* store;       // the expected store, relative to root
     const char* content;     // what it holds afterwards; nullptr: it does not exist
 };
+
+std::ostream& operator<<(std::ostream& os, const StoreCase& c) {
+    return os << c.name;
+}
 
 // A program tree in a temporary folder of its own for each test.
 class StoreTree : public ::testing::Test {

@@ -18,6 +18,9 @@ fail() {
 skip_without() {
     command -v "$1" >/dev/null || { echo "skipped: $1 is not installed"; exit 77; }
 }
+skip_without_window() {
+    [ -x "$prefix/bin/kolvane" ] || { echo "skipped: built without the window program"; exit 77; }
+}
 # The user of the installed program: a home and a data folder of its own.
 as_user() {
     env HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" "$@"
@@ -29,10 +32,13 @@ mkdir -p "$tmp/home" -m 700 "$tmp/run"
 case $check in
     layout)
         for f in bin/kolvane-cli share/kolvane/vlr.hlp share/kolvane/kx.mdb \
-                 share/applications/kolvane.desktop share/metainfo/com.example.kolvane.metainfo.xml \
-                 share/icons/hicolor/scalable/apps/kolvane.svg \
-                 share/man/man1/kolvane.1 share/man/man1/kolvane-cli.1 \
-                 share/bash-completion/completions/kolvane-cli share/doc/kolvane/copyright; do
+                 share/man/man1/kolvane-cli.1 share/bash-completion/completions/kolvane-cli \
+                 share/doc/kolvane/copyright; do
+            [ -f "$prefix/$f" ] || fail "$f is not installed"
+        done
+        [ -x "$prefix/bin/kolvane" ] || exit 0  # built without the window program
+        for f in share/applications/kolvane.desktop share/metainfo/com.example.kolvane.metainfo.xml \
+                 share/icons/hicolor/scalable/apps/kolvane.svg share/man/man1/kolvane.1; do
             [ -f "$prefix/$f" ] || fail "$f is not installed"
         done
         for size in 16 22 24 32 48 64 128 256; do
@@ -81,7 +87,7 @@ help: $prefix/share/kolvane/vlr.hlp" ] || fail "--paths said: $(cat "$tmp/paths"
         exit 0
         ;;
     window)
-        [ -x "$prefix/bin/kolvane" ] || { echo "skipped: built without the window program"; exit 77; }
+        skip_without_window
         as_user env QT_QPA_PLATFORM=offscreen "$prefix/bin/kolvane" --paths >"$tmp/paths" \
             2>"$tmp/err" || fail "kolvane --paths: $(cat "$tmp/err")"
         grep -qx "help: $prefix/share/kolvane/vlr.hlp" "$tmp/paths" ||
@@ -120,6 +126,7 @@ help: $prefix/share/kolvane/vlr.hlp" ] || fail "--paths said: $(cat "$tmp/paths"
         exit 0
         ;;
     desktop)
+        skip_without_window
         skip_without desktop-file-validate
         desktop-file-validate "$prefix/share/applications/kolvane.desktop"
         grep -qx "Icon=kolvane" "$prefix/share/applications/kolvane.desktop" || fail "Icon"
@@ -128,13 +135,16 @@ help: $prefix/share/kolvane/vlr.hlp" ] || fail "--paths said: $(cat "$tmp/paths"
         exit 0
         ;;
     metainfo)
+        skip_without_window
         skip_without appstreamcli
         appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
         exit 0
         ;;
     man)
         skip_without man
-        for page in kolvane kolvane-cli; do
+        pages=kolvane-cli
+        [ -x "$prefix/bin/kolvane" ] && pages="kolvane kolvane-cli"
+        for page in $pages; do
             out=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l \
                   "$prefix/share/man/man1/$page.1" 2>"$tmp/warnings") || fail "man -l $page.1"
             [ -s "$tmp/warnings" ] && fail "$page.1: $(cat "$tmp/warnings")"

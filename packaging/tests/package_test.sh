@@ -28,12 +28,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
 # Depends as dpkg-shlibdeps computed it from the programs, and the fonts.
 depends=$(field Depends)
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libstdc++6 libc6 fonts-liberation; do
+dpkg-deb -x "$deb" "$tmp/root"
+expected="libsqlite3-0 libstdc++6 libc6 fonts-liberation"
+[ -x "$tmp/root/usr/bin/kolvane" ] && expected="$expected libqt6widgets6 libqt6gui6 libqt6core6"
+for pkg in $expected; do
     [[ ", $depends," == *", $pkg "* || ", $depends," == *", $pkg,"* ]] ||
         fail "Depends lacks $pkg: $depends"
 done
 
-dpkg-deb -x "$deb" "$tmp/root"
 mkdir -p "$tmp/home"
 env -u XDG_DATA_HOME HOME="$tmp/home" "$tmp/root/usr/bin/kolvane-cli" square 5 --save --summary \
     >"$tmp/out.txt" 2>"$tmp/err.txt" || fail "unpacked kolvane-cli: $(cat "$tmp/err.txt")"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct HelpFileCase {
     bool installed;  // share/kolvane/vlr.hlp exists
     const char* expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const HelpFileCase& c) {
+    return os << c.name;
+}
 
 class HelpFileForTest : public ::testing::TestWithParam<HelpFileCase> {};
 
