@@ -114,7 +114,7 @@ int runReportCommand(int argc, char** argv) {
     RecordingPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);
-    c.dbFile = databaseFile(o.db);
+    c.dbFile = databaseFile(o.db, true);
     c.intNOrderRel = o.order;
     // A slip of the hand must not replace the whole store by one report.
     std::error_code ec;

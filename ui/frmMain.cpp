@@ -52,7 +52,7 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
 
     port_ = std::make_unique<frmMainPort>(*this);
     s_ = std::make_unique<Session>(*flxgrdMagicSq, *port_, *msgBox_, pointer_);
-    s_->dbFile = applicationFolder() + "/kx.mdb";
+    s_->dbFile = defaultDatabaseFile();
     connectControls();
     Form_Load();
 }

@@ -78,11 +78,11 @@ TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
     EXPECT_FALSE(w->windowIcon().isNull());
 }
 
-// The load step named the help file; the database is beside the executable too.
-TEST_F(StartupTest, HelpFileAndDatabaseAreBesideTheExecutable) {
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+// The load step named the help file; the database follows the store rule.
+TEST_F(StartupTest, HelpFileAndDatabaseFollowTheRules) {
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFileFor(applicationFolder()));
     frmMain other(&boxes);
-    EXPECT_EQ(other.session().dbFile, applicationFolder() + "/kx.mdb");
+    EXPECT_EQ(other.session().dbFile, databaseFileLocation(currentPlaces()));
 }
 
 TEST_F(StartupTest, HelpContextNumbers) {
