@@ -36,9 +36,9 @@ void setUpPlainMessageBox(QMessageBox& box, const QString& text) {
     // The box sizes itself to its text; a spacer across its layout keeps it
     // at least as wide as the caption needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(captionRoom(caption), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(captionRoom(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 void showPlainMessage(QWidget* parent, const QString& text) {
