@@ -63,7 +63,7 @@ int widestCellText(const GridCells& cells, const QFontMetrics& fm) {
     if (positiveDigits > 0)
         widest = std::max(widest, fm.horizontalAdvance(QString(positiveDigits, widestDigit)));
     if (negativeDigits > 0)
-        widest = std::max(widest, fm.horizontalAdvance(QLatin1Char('-') +
-                                                       QString(negativeDigits, widestDigit)));
+        widest = std::max(
+            widest, fm.horizontalAdvance(QLatin1Char('-') + QString(negativeDigits, widestDigit)));
     return widest;
 }

@@ -263,7 +263,9 @@ TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
     EXPECT_TRUE(messages().empty());
     const std::string saved = readAll(file);
     EXPECT_EQ(saved, savedForm::withRowDefinitions(kReport4));
-    EXPECT_NE(saved.find("\\trowd\\cellx720\\cellx1440"), std::string::npos);  // "-311" + 2
+    // "-311" and two characters in each of 15 cells would run past the page:
+    // the cells share the upright page's width.
+    EXPECT_NE(saved.find("\\trowd\\trgaph20\\cellx697\\cellx1394"), std::string::npos);
 
     // The name comes from the field as it is now, not from the report on show.
     w.txtNOrder->setText("17");
