@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "GoldenReports.h"
 #include "ReportBox.h"
@@ -378,6 +382,87 @@ TEST(frmReportOwner, OwnedByTheMainWindowYetNotKeptAboveIt) {
     EXPECT_EQ(report->txtNOrder->text(), "5");
     EXPECT_EQ(run.pointer.value, pointer::Default);
     EXPECT_EQ(report->parent(), &mainWindow);  // deleted with it
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in the order field presses "Make &Report"; Enter (either key) on a
+// focused button presses that button.
+TEST_F(frmReportTest, EnterPressesTheButton) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtNOrder->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.txtNOrder, Qt::Key_Return);
+    EXPECT_FALSE(boxText().isEmpty());
+
+    dialogs.printAnswer = false;
+    for (QPushButton* b : {w.cmdRun, w.cmdPrint, w.cmdSave, w.cmdClose}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            w.show();
+            int pressed = 0;
+            const auto c = QObject::connect(b, &QPushButton::clicked, [&] { ++pressed; });
+            b->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(b, key);
+            QObject::disconnect(c);
+            EXPECT_EQ(pressed, 1) << b->objectName().toStdString() << " " << key;
+        }
+    }
+    EXPECT_EQ(dialogs.printAsked, 2);
+    EXPECT_EQ(dialogs.saveAsked, 2);
+}
+
+// Opened, or come back to from the main window, the order field has its text
+// selected: typing replaces the order instead of adding to it.
+TEST_F(frmReportTest, TheOrderFieldIsSelectedWhenTheWindowComesUp) {
+    QWidget mainWindow;
+    mainWindow.resize(200, 100);
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+
+    run.s.st.intNOrder = 4;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.txtNOrder);
+    EXPECT_EQ(w.txtNOrder->selectedText(), "4");
+    QTest::keyClicks(w.txtNOrder, "5");
+    EXPECT_EQ(w.txtNOrder->text(), "5");
+
+    run.s.st.intNOrder = 12;
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
+    QTest::keyClicks(w.txtNOrder, "7");
+    EXPECT_EQ(w.txtNOrder->text(), "7");
+}
+
+// The print dialog offers the whole report or its selection, no pages.
+TEST(QtReportDialogs, ThePrintDialogHasNoPageRange) {
+    QtReportDialogs dialogs;
+    QPrinter printer;
+    std::vector<std::string> offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (!r->isHidden() && r->isEnabled() && r->parentWidget()->objectName() != "colorMode")
+                offered.push_back(r->objectName().toStdString());
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->objectName() == "from" || box->objectName() == "to") {
+                EXPECT_TRUE(box->isHidden());
+            }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(dialogs.setUpPrinter(nullptr, printer, false));
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "printAll"), offered.end());
+    for (const char* pages : {"printRange", "pagesRadioButton", "printCurrentPage"})
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), pages), offered.end()) << pages;
 }
 
 }  // namespace
