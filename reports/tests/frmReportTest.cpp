@@ -75,6 +75,20 @@ class frmReportTest : public ::testing::Test {
     }
 
     QString boxText() const { return w.rtfReport->toPlainText(); }
+    // Makes the window the active one, as the user's click on it would.
+    static void activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // The user comes to the report window from the main window (a stand-in),
+    // whose current order is now `order`.
+    void comeFromMain(std::int16_t order) {
+        mainStandIn.resize(200, 100);
+        ASSERT_NO_FATAL_FAILURE(activate(mainStandIn));
+        run.s.st.intNOrder = order;
+        ASSERT_NO_FATAL_FAILURE(activate(w));
+    }
     std::vector<std::string> messages() const { return run.msgBox.shown; }
 
     TestStore store{"window"};
@@ -83,6 +97,7 @@ class frmReportTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     frmReport w{run.s};
     QTemporaryDir dir;
+    QWidget mainStandIn;
 };
 
 TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
@@ -329,16 +344,7 @@ TEST_F(frmReportTest, CloseDiscardsTheReport) {
 // Coming from the main window resets the order field; coming back from a
 // dialog of the report window does not.
 TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
-    QWidget mainWindow;
-    mainWindow.resize(200, 100);
-    mainWindow.show();
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-
-    run.s.st.intNOrder = 7;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(7));
     EXPECT_EQ(w.txtNOrder->text(), "7");
 
     w.txtNOrder->setText("9");
@@ -348,15 +354,10 @@ TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.hide();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(activate(w));
     EXPECT_EQ(w.txtNOrder->text(), "9");
 
-    run.s.st.intNOrder = 11;
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(11));
     EXPECT_EQ(w.txtNOrder->text(), "11");
 }
 
@@ -391,9 +392,7 @@ namespace {
 // Enter in the order field presses "Make &Report"; Enter (either key) on a
 // focused button presses that button.
 TEST_F(frmReportTest, EnterPressesTheButton) {
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(activate(w));
     w.txtNOrder->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w.txtNOrder, Qt::Key_Return);
     EXPECT_FALSE(boxText().isEmpty());
@@ -417,26 +416,13 @@ TEST_F(frmReportTest, EnterPressesTheButton) {
 // Opened, or come back to from the main window, the order field has its text
 // selected: typing replaces the order instead of adding to it.
 TEST_F(frmReportTest, TheOrderFieldIsSelectedWhenTheWindowComesUp) {
-    QWidget mainWindow;
-    mainWindow.resize(200, 100);
-    mainWindow.show();
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-
-    run.s.st.intNOrder = 4;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(4));
     ASSERT_EQ(QApplication::focusWidget(), w.txtNOrder);
     EXPECT_EQ(w.txtNOrder->selectedText(), "4");
     QTest::keyClicks(w.txtNOrder, "5");
     EXPECT_EQ(w.txtNOrder->text(), "5");
 
-    run.s.st.intNOrder = 12;
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(12));
     EXPECT_EQ(w.txtNOrder->selectedText(), "12");
     QTest::keyClicks(w.txtNOrder, "7");
     EXPECT_EQ(w.txtNOrder->text(), "7");
