@@ -42,15 +42,31 @@ int widestCellText(const GridCells& cells, const QFontMetrics& fm) {
     for (char d = '1'; d <= '9'; ++d)
         if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(d);
-    int positiveDigits = 0;
-    int negativeDigits = 0;
+    // The largest and the smallest number decide the longest digit runs; the
+    // rare text cell is measured as it is.
+    bool anyNumber = false;
+    std::int32_t largest = 0;
+    std::int32_t smallest = 0;
     int widestText = 0;
+    auto number = [&](std::int32_t v) {
+        largest = anyNumber ? std::max(largest, v) : v;
+        smallest = anyNumber ? std::min(smallest, v) : v;
+        anyNumber = true;
+    };
+    const std::int32_t cols = cells.cols();
     for (std::int32_t r = 0; r < cells.rows(); ++r) {
-        for (std::int32_t c = 0; c < cells.cols(); ++c) {
+        // A row of numbers but for its last cell (the column right of the
+        // square) is the usual case: taken as a run, at vector speed.
+        std::int32_t c = 0;
+        if (const std::int32_t* run = cols > 1 ? cells.numberRun(r, 0, cols - 1) : nullptr) {
+            const auto [lo, hi] = std::minmax_element(run, run + cols - 1);
+            number(*lo);
+            number(*hi);
+            c = cols - 1;
+        }
+        for (; c < cols; ++c) {
             if (cells.isNumber(r, c)) {
-                const std::int32_t v = cells.number(r, c);
-                int& digits = v < 0 ? negativeDigits : positiveDigits;
-                digits = std::max(digits, digitCount(v));
+                number(cells.number(r, c));
             } else {
                 const std::string text = cells.text(r, c);
                 if (!text.empty())
@@ -59,6 +75,8 @@ int widestCellText(const GridCells& cells, const QFontMetrics& fm) {
             }
         }
     }
+    const int positiveDigits = anyNumber && largest >= 0 ? digitCount(largest) : 0;
+    const int negativeDigits = anyNumber && smallest < 0 ? digitCount(smallest) : 0;
     int widest = widestText;
     if (positiveDigits > 0)
         widest = std::max(widest, fm.horizontalAdvance(QString(positiveDigits, widestDigit)));

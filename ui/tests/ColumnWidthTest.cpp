@@ -7,6 +7,8 @@
 #include <QStyleOptionHeader>
 #include <cmath>
 
+#include "GridTextRoom.h"
+#include "UiFont.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -89,6 +91,38 @@ TEST_F(ColumnWidthTest, ANewSquareStartsAtTheTopLeftCorner) {
     EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
     EXPECT_EQ(grid().columnAt(0), 0);
     EXPECT_EQ(grid().rowAt(0), 0);
+    // The body is drawn in its own viewport, right of and below the fixed
+    // cells: a cell scrolled partly out of view is cut at their edge.
+    EXPECT_GE(grid().viewport()->geometry().left(), grid().verticalHeader()->geometry().right());
+    EXPECT_GE(grid().viewport()->geometry().top(), grid().horizontalHeader()->geometry().bottom());
+}
+
+// The widest text is found whatever the cells hold: negative numbers, a
+// number cell beside text cells, runs of numbers and lone cells.
+TEST(WidestCellText, CoversEveryKindOfCell) {
+    const QFontMetrics fm(arialFont(9));
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;  // one row, "" empty
+        QString widest;
+    };
+    const Case cases[] = {
+        {"numbers", {"7", "123", "45", ""}, "888"},
+        {"negative", {"-1234", "99", "5", ""}, "-8888"},
+        {"smallest number", {"-2147483648", "2147483647", "", ""}, "-8888888888"},
+        {"text", {"1", "", "wide text here", "2"}, "wide text here"},
+        {"empty", {"", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        GridCells cells;
+        cells.resize(2, static_cast<std::int32_t>(c.texts.size()));
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            cells.setText(1, static_cast<std::int32_t>(i), c.texts[i]);
+        EXPECT_GE(widestCellText(cells, fm), fm.horizontalAdvance(c.widest)) << c.what;
+        for (const std::string& t : c.texts)
+            EXPECT_GE(widestCellText(cells, fm), fm.horizontalAdvance(QString::fromStdString(t)))
+                << c.what << ": " << t;
+    }
 }
 
 }  // namespace
