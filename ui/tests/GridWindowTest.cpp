@@ -113,6 +113,10 @@ TEST_F(GridTest, AGridOutOfMemoryIsOneMessageAndASmallGrid) {
     EXPECT_EQ(w->txtNOrder->text(), "3");
     EXPECT_EQ(w->lblMagConst->text(), "");
     EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    // No square on show: not magic, and no method named.
+    EXPECT_TRUE(w->imgNotMagic->isVisible());
+    EXPECT_FALSE(w->imgMagic->isVisible());
+    EXPECT_EQ(w->lblMethod->text(), "");
     grid().cells().setCellLimit(GridCells::kDefaultCellLimit);
     press(w->cmdCalcConst);
     EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
