@@ -41,6 +41,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromLatin1(tip));
     b->setGeometry(place);
+    // Enter on the focused button presses it, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -119,6 +121,8 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // Enter in the order field presses "Make &Report".
+    connect(txtNOrder, &QLineEdit::returnPressed, cmdRun, &QPushButton::click);
 
     connect(static_cast<QGuiApplication*>(QCoreApplication::instance()),
             &QGuiApplication::focusWindowChanged, this,
@@ -190,6 +194,9 @@ void frmReport::Form_Activate() {
     main_.pointer.set(pointer::Default);
     const std::string order = std::to_string(main_.st.intNOrder);
     txtNOrder->setText(QString::fromStdString(order));
+    // Setting the text put the caret after it; the field that has the focus
+    // (or gets it as the window comes up) shows its text selected again.
+    if (txtNOrder->hasFocus() || focusWidget() == txtNOrder || !focusWidget()) txtNOrder_GotFocus();
     try {
         intNOrderRel = num::readInt16(order);
     } catch (const RuntimeError& e) {

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cmath>
 
 #include "RuntimeError.h"
 
@@ -81,6 +83,7 @@ bool QtPrinter::ensureTarget() {
             "The file " + QDir::toNativeSeparators(path).toStdString() + " cannot be written");
     auto pdf = std::make_unique<QPdfWriter>(out.get());
     pdf->setTitle("Magic Square");
+    pdf->setPageSize(pdfPage_);
     pdf->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdfOut_ = std::move(out);
     device_ = std::move(pdf);
@@ -112,7 +115,26 @@ void QtPrinter::applyFont() {
     }
     font.setPointSizeF(fontSize_);
     font.setBold(bold_);
+    if (font.fixedPitch()) fitLongestLine(font);
     painter_->setFont(font);
+}
+
+// Smaller until the longest line fits the page's printable width; the size
+// the printout asked for is the largest.
+void QtPrinter::fitLongestLine(QFont& font) const {
+    const QString longest(kLongestLine, QLatin1Char('0'));
+    for (int tries = 0; tries < 8; ++tries) {
+        const double advance = QFontMetricsF(font, device_.get()).horizontalAdvance(longest);
+        if (advance <= device_->width()) return;
+        const double size = font.pointSizeF() * device_->width() / advance;
+        // Down to the next tenth of a point below the exact fit.
+        font.setPointSizeF(std::floor(size * 10 - 1) / 10);
+    }
+}
+
+QPageSize QtPrinter::defaultPdfPage() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
 }
 
 void QtPrinter::paintOneLine(const QString& line) {

@@ -229,7 +229,7 @@ TEST_P(CalcCommandOutOfMemory, ReportsOnceAndStops) {
     if (a.which == 0) run.grid.cells().setCellLimit(a.limit);
     if (a.which == 1) run.s.st.lngMagicSq.setCellLimit(a.limit);
     if (a.which == 2) run.s.st.lngTmpSq.setCellLimit(a.limit);
-    const std::string method = run.win.caption(Caption::lblMethod);
+    ASSERT_TRUE(run.win.visible(Picture::imgMagic));
     calculate(a.order);
     EXPECT_EQ(run.msgBox.shown,
               Texts{std::string(a.error) + "\r\n\r\nThere is not enough memory to make\r\n" +
@@ -239,7 +239,11 @@ TEST_P(CalcCommandOutOfMemory, ReportsOnceAndStops) {
     EXPECT_EQ(run.grid.cells().cols(), 3);
     EXPECT_EQ(run.win.text(Field::txtNOrder), "3");
     EXPECT_EQ(run.win.caption(Caption::lblMagConst), "");
-    EXPECT_EQ(run.win.caption(Caption::lblMethod), method);
+    // No square on show: no method named, the picture says not magic, no Save.
+    EXPECT_EQ(run.win.caption(Caption::lblMethod), "");
+    EXPECT_FALSE(run.win.visible(Picture::imgMagic));
+    EXPECT_TRUE(run.win.visible(Picture::imgNotMagic));
+    EXPECT_FALSE(run.win.enabled(Control::cmdSaveSq));
     EXPECT_FALSE(run.s.st.lngMagicSq.allocated());
     EXPECT_EQ(run.s.st.intRowPos, 2);
     EXPECT_EQ(run.pointer.value, pointer::Default);

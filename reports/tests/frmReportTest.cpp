@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "GoldenReports.h"
 #include "ReportBox.h"
@@ -71,6 +75,20 @@ class frmReportTest : public ::testing::Test {
     }
 
     QString boxText() const { return w.rtfReport->toPlainText(); }
+    // Makes the window the active one, as the user's click on it would.
+    static void activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // The user comes to the report window from the main window (a stand-in),
+    // whose current order is now `order`.
+    void comeFromMain(std::int16_t order) {
+        mainStandIn.resize(200, 100);
+        ASSERT_NO_FATAL_FAILURE(activate(mainStandIn));
+        run.s.st.intNOrder = order;
+        ASSERT_NO_FATAL_FAILURE(activate(w));
+    }
     std::vector<std::string> messages() const { return run.msgBox.shown; }
 
     TestStore store{"window"};
@@ -79,6 +97,7 @@ class frmReportTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     frmReport w{run.s};
     QTemporaryDir dir;
+    QWidget mainStandIn;
 };
 
 TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
@@ -263,7 +282,9 @@ TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
     EXPECT_TRUE(messages().empty());
     const std::string saved = readAll(file);
     EXPECT_EQ(saved, savedForm::withRowDefinitions(kReport4));
-    EXPECT_NE(saved.find("\\trowd\\cellx720\\cellx1440"), std::string::npos);  // "-311" + 2
+    // "-311" and two characters in each of 15 cells would run past the page:
+    // the cells share the upright page's width.
+    EXPECT_NE(saved.find("\\trowd\\trgaph20\\cellx697\\cellx1394"), std::string::npos);
 
     // The name comes from the field as it is now, not from the report on show.
     w.txtNOrder->setText("17");
@@ -323,16 +344,7 @@ TEST_F(frmReportTest, CloseDiscardsTheReport) {
 // Coming from the main window resets the order field; coming back from a
 // dialog of the report window does not.
 TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
-    QWidget mainWindow;
-    mainWindow.resize(200, 100);
-    mainWindow.show();
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-
-    run.s.st.intNOrder = 7;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(7));
     EXPECT_EQ(w.txtNOrder->text(), "7");
 
     w.txtNOrder->setText("9");
@@ -342,15 +354,10 @@ TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.hide();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(activate(w));
     EXPECT_EQ(w.txtNOrder->text(), "9");
 
-    run.s.st.intNOrder = 11;
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(11));
     EXPECT_EQ(w.txtNOrder->text(), "11");
 }
 
@@ -376,6 +383,72 @@ TEST(frmReportOwner, OwnedByTheMainWindowYetNotKeptAboveIt) {
     EXPECT_EQ(report->txtNOrder->text(), "5");
     EXPECT_EQ(run.pointer.value, pointer::Default);
     EXPECT_EQ(report->parent(), &mainWindow);  // deleted with it
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in the order field presses "Make &Report"; Enter (either key) on a
+// focused button presses that button.
+TEST_F(frmReportTest, EnterPressesTheButton) {
+    ASSERT_NO_FATAL_FAILURE(activate(w));
+    w.txtNOrder->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.txtNOrder, Qt::Key_Return);
+    EXPECT_FALSE(boxText().isEmpty());
+
+    dialogs.printAnswer = false;
+    for (QPushButton* b : {w.cmdRun, w.cmdPrint, w.cmdSave, w.cmdClose}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            w.show();
+            int pressed = 0;
+            const auto c = QObject::connect(b, &QPushButton::clicked, [&] { ++pressed; });
+            b->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(b, key);
+            QObject::disconnect(c);
+            EXPECT_EQ(pressed, 1) << b->objectName().toStdString() << " " << key;
+        }
+    }
+    EXPECT_EQ(dialogs.printAsked, 2);
+    EXPECT_EQ(dialogs.saveAsked, 2);
+}
+
+// Opened, or come back to from the main window, the order field has its text
+// selected: typing replaces the order instead of adding to it.
+TEST_F(frmReportTest, TheOrderFieldIsSelectedWhenTheWindowComesUp) {
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(4));
+    ASSERT_EQ(QApplication::focusWidget(), w.txtNOrder);
+    EXPECT_EQ(w.txtNOrder->selectedText(), "4");
+    QTest::keyClicks(w.txtNOrder, "5");
+    EXPECT_EQ(w.txtNOrder->text(), "5");
+
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(12));
+    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
+    QTest::keyClicks(w.txtNOrder, "7");
+    EXPECT_EQ(w.txtNOrder->text(), "7");
+}
+
+// The print dialog offers the whole report or its selection, no pages.
+TEST(QtReportDialogs, ThePrintDialogHasNoPageRange) {
+    QtReportDialogs dialogs;
+    QPrinter printer;
+    std::vector<std::string> offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (!r->isHidden() && r->isEnabled() && r->parentWidget()->objectName() != "colorMode")
+                offered.push_back(r->objectName().toStdString());
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->objectName() == "from" || box->objectName() == "to") {
+                EXPECT_TRUE(box->isHidden());
+            }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(dialogs.setUpPrinter(nullptr, printer, false));
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "printAll"), offered.end());
+    for (const char* pages : {"printRange", "pagesRadioButton", "printCurrentPage"})
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), pages), offered.end()) << pages;
 }
 
 }  // namespace
