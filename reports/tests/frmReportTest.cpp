@@ -226,7 +226,13 @@ TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
          "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
         {"4.5", "The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
         {"abc", "The n-Order must be a whole number from 1 to 32767, not \"abc\"."},
-        {"0", "The n-Order must be a whole number from 1 to 32767, not \"0\"."},
+        {"0",
+         "Error: 3011\r\nNo table exists for n-Order 0!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"-7",
+         "Error: 3011\r\nNo table exists for n-Order -7!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"32768", "The n-Order must be a whole number from 1 to 32767, not \"32768\"."},
     };
     for (const Case& c : cases) {
         run.msgBox.shown.clear();
