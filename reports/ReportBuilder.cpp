@@ -140,7 +140,8 @@ class Builder {
             std::string why;
             try {
                 const std::int64_t v = rs_.value(fields[f]);
-                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+                if (v >= std::numeric_limits<std::int32_t>::min() &&
+                    v <= std::numeric_limits<std::int32_t>::max()) {
                     square[f] = static_cast<std::int32_t>(v);
                     continue;
                 }
@@ -164,8 +165,8 @@ class Builder {
                            " - The square in record " + std::to_string(u.record) + " of table \"" +
                            table + "\" cannot be read: " + u.why + ".";
         if (u.count > 1)
-            text += " " + std::to_string(u.count - 1) + " more square" +
-                    (u.count > 2 ? "s" : "") + " of the table cannot be read either.";
+            text += " " + std::to_string(u.count - 1) + " more square" + (u.count > 2 ? "s" : "") +
+                    " of the table cannot be read either.";
         return text + " The report shows the others.";
     }
 

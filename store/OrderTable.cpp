@@ -71,8 +71,7 @@ void checkLayout(dao::Database& db, const std::string& name, std::int16_t n) {
         throw RuntimeError(dberr::TableLayout,
                            "The table \"" + name + "\" in \"" + db.path() + "\" lacks the column " +
                                w.Name + " of the store (nOrd, then " + cellName(1, 1) + " to " +
-                               cellName(n, n) +
-                               "); it was not made by this program or is damaged");
+                               cellName(n, n) + "); it was not made by this program or is damaged");
     }
 }
 

@@ -143,8 +143,7 @@ TEST_F(ReportBuilderTest, TableTooNarrowForItsOrderIsOneMessage) {
     const std::optional<std::string> doc = build(3);
     ASSERT_EQ(msgBox.shown.size(), 1u);
     EXPECT_EQ(msgBox.shown[0].rfind("Error: 3105 - ", 0), 0u) << msgBox.shown[0];
-    EXPECT_NE(msgBox.shown[0].find("lacks the column r1c4"), std::string::npos)
-        << msgBox.shown[0];
+    EXPECT_NE(msgBox.shown[0].find("lacks the column r1c4"), std::string::npos) << msgBox.shown[0];
     EXPECT_FALSE(doc.has_value());
     EXPECT_EQ(pointer.value, pointer::Default);
 }
