@@ -20,7 +20,8 @@ namespace {
 
 const std::string kNoWholeNumber = "Error: 3110 - The square in record ";
 const std::string kRegistered = "This magic square was registered successfully!";
-const std::string kAlready = "This magic square is already registered!\r\nIt will not be added again.";
+const std::string kAlready =
+    "This magic square is already registered!\r\nIt will not be added again.";
 
 class ForeignTable : public ::testing::Test {
   protected:
@@ -162,15 +163,15 @@ TEST_F(ForeignTable, ManyUnreadableSquaresAreOneMessage) {
 TEST_F(ForeignTable, ReadOnlyStoreIsReported) {
     addFixture(store);
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(store.path()).parent_path() /
-                            ("kv-readonly-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::path(store.path()).parent_path() / ("kv-readonly-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path db = folder / "kx.mdb";
     fs::copy_file(store.path(), db, fs::copy_options::overwrite_existing);
     fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     std::ifstream in(db, std::ios::binary);
     const std::string before{std::istreambuf_iterator<char>(in), {}};
 
