@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include "FileTargets.h"
 #include "GoldenReports.h"
 #include "ReportBox.h"
 #include "ReportDialogs.h"
@@ -288,6 +289,31 @@ TEST_F(frmReportTest, SaveThatCannotWriteIsOneMessageAndKeepsTheOldFile) {
     EXPECT_EQ(messages()[0].rfind("Error: 75 - Cannot write ", 0), 0u) << messages()[0];
     EXPECT_FALSE(QFile::exists(*dialogs.saveAnswer));
 }
+
+// "&Save" with each kind of thing the chosen name may stand for (the dialog
+// has asked before an existing file is replaced): the report replaces a file,
+// through a link and keeping its mode, or one message refuses it.
+class frmReportSaveTarget : public frmReportTest,
+                            public ::testing::WithParamInterface<FileTarget> {};
+
+TEST_P(frmReportSaveTarget, ReplacesAFileOrRefusesWithOneMessage) {
+    const FileTarget& t = GetParam();
+    TargetFolder folder;
+    if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
+    w.cmdRun->click();
+    dialogs.saveAnswer = QString::fromStdString(folder.path());
+    w.cmdSave->click();
+    if (t.written)
+        EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    else
+        EXPECT_EQ(messages(), std::vector<std::string>{"Error: 75 - Cannot write " + folder.path() +
+                                                       ": " + t.reason});
+    const std::string saved = savedForm::withRowDefinitions(kReport4);
+    EXPECT_EQ(folder.check(t, [&](const std::string& s) { return s == saved; }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, frmReportSaveTarget, ::testing::ValuesIn(kFileTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {
     w.cmdRun->click();
