@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include "Numeric.h"
-#include "QtClock.h"
 #include "ReportBox.h"
 #include "ReportBuilder.h"
 #include "ReportDialogs.h"
@@ -69,7 +68,7 @@ void checkPrinter(const QPrinter& printer) {
 frmReport::frmReport(const Session& mainSession, QWidget* parent)
     : QWidget(parent),
       main_(mainSession),
-      systemClock_(std::make_unique<QtClock>()),
+      systemClock_(std::make_unique<SystemClock>()),
       systemDialogs_(std::make_unique<QtReportDialogs>()),
       ownMsgBox_(std::make_unique<ReportMessageBox>(this)),
       clock_(systemClock_.get()),

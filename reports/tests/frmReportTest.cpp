@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
+#include <cstdlib>
+#include <regex>
 
 #include "FileTargets.h"
 #include "GoldenReports.h"
@@ -25,6 +27,7 @@
 #include "RtfModel.h"
 #include "RtfView.h"
 #include "SavedForm.h"
+#include "TestLocale.h"
 #include "TestStore.h"
 #include "frmReport.h"
 #include "headless/RecordingPorts.h"
@@ -314,6 +317,48 @@ TEST_P(frmReportSaveTarget, ReplacesAFileOrRefusesWithOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, frmReportSaveTarget, ::testing::ValuesIn(kFileTargets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The date and time line of a report's title.
+std::string titleMoment(const std::string& doc) {
+    static const std::regex moment(R"(Registered\\par\\par (.*) \\par\\par\\par )");
+    std::smatch m;
+    return std::regex_search(doc, m, moment) ? m[1].str() : "no title in " + doc.substr(0, 200);
+}
+
+// With no clock given, the window's title tells the moment as kolvane-cli's
+// does: one clock, the system's short date and time formats of LC_TIME.
+TEST_F(frmReportTest, TitleMomentIsTheOneKolvaneCliWrites) {
+    const bool german = makeTestLocale("de_DE.UTF-8");
+    const LocaleScope scope({{"LC_ALL", ""},
+                             {"LC_TIME", german ? "de_DE.UTF-8" : "C.UTF-8"},
+                             {"LANG", ""},
+                             {"TZ", "UTC"}});
+    w.setClock(nullptr);
+    const QString out = dir.filePath("cli.rtf");
+    const std::string command = std::string(KV_CLI) + " report 4 --raw --db '" + store.path() +
+                                "' >'" + out.toStdString() + "'";
+    auto windowTitle = [&] {
+        w.cmdRun->click();
+        return titleMoment(w.reportDocument());
+    };
+    bool compared = false;
+    for (int attempt = 0; attempt < 5 && !compared; ++attempt) {
+        const std::string before = windowTitle();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string cli = titleMoment(readAll(out));
+        // A second that ticked over between them proves nothing: again.
+        if (windowTitle() != before) continue;
+        compared = true;
+        EXPECT_EQ(cli, before);
+        if (german) {
+            EXPECT_TRUE(
+                std::regex_match(before, std::regex(R"(\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d)")))
+                << before;
+        }
+    }
+    EXPECT_TRUE(compared);
+    EXPECT_TRUE(messages().empty());
+}
 
 TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {
     w.cmdRun->click();
