@@ -16,8 +16,7 @@ std::string testLocaleFolder() {
         // Removed when the process ends.
         std::atexit([] {
             std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() /
-                               ("kv-locales-" + std::to_string(::getpid())),
+            fs::remove_all(fs::temp_directory_path() / ("kv-locales-" + std::to_string(::getpid())),
                            ec);
         });
         return p.string();
@@ -33,8 +32,8 @@ bool makeTestLocale(const std::string& name) {
     const std::string definition = name.substr(0, dot);
     const std::string charset = dot == std::string::npos ? "UTF-8" : name.substr(dot + 1);
     const std::string out = testLocaleFolder() + "/" + name;
-    const std::string command = "localedef -i '" + definition + "' -f '" + charset + "' '" + out +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i '" + definition + "' -f '" + charset + "' '" + out + "' >/dev/null 2>&1";
     const bool ok = std::system(command.c_str()) == 0 && fs::exists(fs::path(out) / "LC_TIME");
     (ok ? made : failed).insert(name);
     return ok;

@@ -6,6 +6,7 @@
 
 #include "AppPath.h"
 #include "ContextIDs.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
                              PathCase{"/", "/vlr.hlp"},
                              // Spaces count only for the test, the path keeps them.
                              PathCase{"/ ", "/ vlr.hlp"},
-                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}));
+                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}),
+                         [](const auto& info) { return testName(info.param.folder); });
 
 struct Call {
     std::string what;
