@@ -11,20 +11,26 @@ void GridCells::resize(std::int32_t rows, std::int32_t cols) {
     const std::int64_t count = std::int64_t{rows} * cols;
     auto fail = [this] {
         rows_ = cols_ = 0;
-        std::vector<std::int32_t>().swap(numbers_);
-        std::vector<std::uint8_t>().swap(kind_);
+        numbers_ = FreshArray<std::int32_t>();
+        kind_ = FreshArray<std::uint8_t>();
         texts_.clear();
         throw RuntimeError(err::GridOutOfMemory);
     };
     if (rows < 1 || cols < 1 || count > cellLimit_) fail();
     const auto n = static_cast<std::size_t>(count);
     try {
-        // Reuse the storage when it is large enough: only the kinds need clearing.
+        // Reuse the storage when it is large enough: only the kinds need
+        // clearing. New storage is all Empty as it comes.
         if (numbers_.size() < n) {
-            std::vector<std::int32_t>().swap(numbers_);
-            numbers_.resize(n);
+            numbers_ = FreshArray<std::int32_t>();
+            numbers_ = FreshArray<std::int32_t>(n);
         }
-        kind_.assign(n, Empty);
+        if (kind_.size() < n) {
+            kind_ = FreshArray<std::uint8_t>();
+            kind_ = FreshArray<std::uint8_t>(n);
+        } else {
+            std::fill(kind_.data(), kind_.data() + n, std::uint8_t{Empty});
+        }
     } catch (const std::bad_alloc&) {
         fail();
     }
@@ -79,9 +85,8 @@ void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* v
         for (auto i = first; i < last; ++i)
             if (kind_[i] == Text) texts_.erase(i);
     }
-    std::copy(values, values + count, numbers_.begin() + static_cast<std::ptrdiff_t>(first));
-    std::fill(kind_.begin() + static_cast<std::ptrdiff_t>(first),
-              kind_.begin() + static_cast<std::ptrdiff_t>(last), std::uint8_t{Number});
+    std::copy(values, values + count, numbers_.data() + first);
+    std::fill(kind_.data() + first, kind_.data() + last, std::uint8_t{Number});
 }
 
 const std::int32_t* GridCells::numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const {

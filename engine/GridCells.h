@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
+
+#include "FreshArray.h"
 
 class GridCells {
   public:
@@ -67,7 +68,8 @@ class GridCells {
     std::int32_t rows_ = 0;
     std::int32_t cols_ = 0;
     std::int64_t cellLimit_ = kDefaultCellLimit;
-    std::vector<std::int32_t> numbers_;
-    std::vector<std::uint8_t> kind_;
+    // Fresh storage is zero: number 0 and kind Empty.
+    FreshArray<std::int32_t> numbers_;
+    FreshArray<std::uint8_t> kind_;
     std::unordered_map<std::size_t, std::string> texts_;
 };
