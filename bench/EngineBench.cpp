@@ -69,8 +69,8 @@ void Floor(benchmark::State& state) {
     const std::size_t huge = std::size_t{2} << 20;
     const std::size_t size = (count * sizeof(std::int32_t) + huge - 1) / huge * huge;
     for (auto _ : state) {
-        void* raw = mmap(nullptr, size + huge, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* raw =
+            mmap(nullptr, size + huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (raw == MAP_FAILED) {
             state.SkipWithError("mmap failed");
             break;

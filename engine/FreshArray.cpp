@@ -34,7 +34,8 @@ void* obtain(std::size_t bytes, std::size_t& mapped) {
     const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
     if (aligned > start) ::munmap(raw, aligned - start);
     const std::uintptr_t end = start + span;
-    if (end > aligned + size) ::munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
+    if (end > aligned + size)
+        ::munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
     void* block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works as well, page by page.
     ::madvise(block, size, MADV_HUGEPAGE);
