@@ -16,6 +16,11 @@
 
 namespace {
 
+// The largest order of each class: odd, doubly even, singly even.
+void atLargestOrders(benchmark::internal::Benchmark* b) {
+    b->ArgName("n")->Arg(1625)->Arg(1624)->Arg(1622)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+
 void Calculate(benchmark::State& state) {
     HeadlessRun run;
     const std::string order = std::to_string(state.range(0));
@@ -28,13 +33,7 @@ void Calculate(benchmark::State& state) {
         state.SkipWithError("the command reported an error or the square is not magic");
 }
 
-BENCHMARK(Calculate)
-    ->ArgName("n")
-    ->Arg(1625)
-    ->Arg(1624)
-    ->Arg(1622)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+BENCHMARK(Calculate)->Apply(atLargestOrders);
 
 // The same on a fresh session each time, as one kolvane-cli run does it: the
 // square and the grid are new memory that the command touches first.
@@ -51,13 +50,7 @@ void CalculateFresh(benchmark::State& state) {
     if (!ok) state.SkipWithError("the command reported an error or the square is not magic");
 }
 
-BENCHMARK(CalculateFresh)
-    ->ArgName("n")
-    ->Arg(1625)
-    ->Arg(1624)
-    ->Arg(1622)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+BENCHMARK(CalculateFresh)->Apply(atLargestOrders);
 
 // The floor for a first touch: one n x n array of 32-bit numbers freshly
 // mapped, 2 MB-aligned with transparent huge pages advised, written once and
@@ -86,13 +79,7 @@ void Floor(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Floor)
-    ->ArgName("n")
-    ->Arg(1625)
-    ->Arg(1624)
-    ->Arg(1622)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+BENCHMARK(Floor)->Apply(atLargestOrders);
 
 }  // namespace
 
