@@ -152,6 +152,42 @@ TEST_P(ReportCliTarget, ReplacesAFileOrRefusesWithOneMessage) {
 INSTANTIATE_TEST_SUITE_P(Targets, ReportCliTarget, ::testing::ValuesIn(kFileTargets),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file of another user that this one may not write, in a folder where it
+// could make a new file: refused, not replaced. The child gives root up to be
+// that other user; without root there is no other user's file to make.
+TEST_F(ReportCli, AFileTheUserMayNotWriteIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file for another user";
+    const fs::path folder = dir / "shared";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);  // anyone may make files here
+    const fs::path file = folder / "Ord3.rtf";
+    std::ofstream(file) << "theirs";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const std::string errPath = (folder / "stderr").string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, 2);
+        execl(KV_CLI, KV_CLI, "report", "3", "-o", file.c_str(), "--db", store.path().c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readFile(errPath),
+              "kolvane-cli: cannot write " + file.string() + ": Permission denied\n");
+    EXPECT_EQ(readFile(file), "theirs");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename());
+    EXPECT_EQ(left.size(), 2u) << ::testing::PrintToString(left);  // the file and stderr
+}
+
 // SIGTERM while a large report is being written: the process ends, the old
 // file stays as it was and no temporary file is left. The signal is sent the
 // moment the temporary file appears (inotify), so it lands inside the write;
