@@ -10,10 +10,7 @@ namespace freshMemory {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t roundUp(std::size_t bytes) {
-    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
-}
+constexpr std::size_t kPage = 4096;
 
 }  // namespace
 
@@ -25,8 +22,10 @@ void* obtain(std::size_t bytes, std::size_t& mapped) {
         return p;
     }
     if (bytes > static_cast<std::size_t>(-1) - 2 * kHugePage) throw std::bad_alloc();
-    // Map a huge page more than needed and keep the aligned part of it.
-    const std::size_t size = roundUp(bytes);
+    // Map a huge page more than needed and keep the part that starts on a
+    // huge page. The last part of a huge page is not kept: it comes page by
+    // page, so the kernel does not clear memory the array never uses.
+    const std::size_t size = (bytes + kPage - 1) / kPage * kPage;
     const std::size_t span = size + kHugePage;
     void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
