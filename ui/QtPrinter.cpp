@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLocale>
@@ -10,15 +11,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 #include "RuntimeError.h"
+#include "SafeFile.h"
 
 namespace {
 
 constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kFileAccessError = 75;
 
 // The message and the file question come while the menu command shows the
 // busy pointer; show them with the ordinary arrow and put the pointer back.
@@ -76,12 +76,10 @@ bool QtPrinter::ensureTarget() {
     }
     if (path.isEmpty()) return false;
 
-    auto out = std::make_unique<QSaveFile>(path);
-    if (!out->open(QIODevice::WriteOnly))
-        throw RuntimeError(
-            kFileAccessError,
-            "The file " + QDir::toNativeSeparators(path).toStdString() + " cannot be written");
-    auto pdf = std::make_unique<QPdfWriter>(out.get());
+    // The PDF goes to a temporary file beside the one chosen, which takes its
+    // place only once the printout is complete.
+    auto out = std::make_unique<safeFile::Replacement>(QFile::encodeName(path).toStdString());
+    auto pdf = std::make_unique<QPdfWriter>(QFile::decodeName(out->tempPath().c_str()));
     pdf->setTitle("Magic Square");
     pdf->setPageSize(pdfPage_);
     pdf->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
@@ -170,9 +168,11 @@ void QtPrinter::printLine(const std::string& text) {
 void QtPrinter::endDoc() {
     if (!ensureTarget() || !ensurePainter()) return;
     state_ = State::Dead;
-    painter_->end();
-    if (pdfOut_ && !pdfOut_->commit())
-        throw RuntimeError(
-            kFileAccessError,
-            "The file " + QDir::toNativeSeparators(pdfFile_).toStdString() + " cannot be written");
+    const bool painted = painter_->end();
+    if (!pdfOut_) return;
+    std::unique_ptr<safeFile::Replacement> out = std::move(pdfOut_);
+    if (!painted)
+        throw safeFile::Refusal(QFile::encodeName(pdfFile_).toStdString(),
+                                "the printout could not be written");
+    out->commit();
 }

@@ -25,7 +25,9 @@ class QWidget;
 class QPagedPaintDevice;
 class QFont;
 class QPainter;
-class QSaveFile;
+namespace safeFile {
+class Replacement;
+}
 
 class QtPrinter : public PrinterPort {
   public:
@@ -81,7 +83,7 @@ class QtPrinter : public PrinterPort {
     PrinterCheck hasPrinter_;
     State state_ = State::Unopened;
     QString pdfFile_;
-    std::unique_ptr<QSaveFile> pdfOut_;
+    std::unique_ptr<safeFile::Replacement> pdfOut_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     QPageSize pdfPage_ = defaultPdfPage();

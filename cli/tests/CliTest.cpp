@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Version.h"
+#include "TestNames.h"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"", "At least one of the fields does not contain a number!"},
                       Refusal{"40000", "Error: 6 - Overflow"},
                       Refusal{"1e400", "Error: 6 - Overflow"},
-                      Refusal{"2e3", "Error: 6 - Overflow"}));
+                      Refusal{"2e3", "Error: 6 - Overflow"}),
+    [](const auto& info) { return testName(info.param.order); });
 
 TEST_F(Cli, OrdersBelowOneAreRefusedWithTheRange) {
     for (const char* order : {"0", "-3", "-4"}) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "TestNames.h"
 #include "frmMainCalc.h"
 #include "modMsCalcs.h"
 
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, CalcCommandOrders,
                                            Calculation{"5.5", 6, "111", "Strachey", true},
                                            Calculation{"1e1", 10, "505", "Strachey", true},
                                            Calculation{"1625", 1625, "2145508625", "de la Loubère",
-                                                       true}));
+                                                       true}),
+                         [](const auto& info) { return testName(info.param.order); });
 
 // An odd order always takes the progression 1, 1; an even one reads the fields.
 TEST_F(CalcCommand, OnlyAnEvenOrderReadsTheProgression) {
@@ -199,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"1626", "1", kOverflow}, Refusal{"2e3", "1", kOverflow},
                       Refusal{"32767", "1", kOverflow},
                       // An even order with a first number whose double overflows.
-                      Refusal{"4", "20000", kOverflow}, Refusal{"4", "40000", kOverflow}));
+                      Refusal{"4", "20000", kOverflow}, Refusal{"4", "40000", kOverflow}),
+    [](const auto& info) {
+        const std::string start = info.param.startNum;
+        return testName(info.param.order) + (start == "1" ? "" : "_start" + testName(start));
+    });
 
 TEST_F(CalcCommand, RefusalMessagesGoThroughTheirTexts) {
     calculate("0");

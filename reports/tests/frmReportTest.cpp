@@ -21,13 +21,17 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 
+#include "FileTargets.h"
 #include "GoldenReports.h"
 #include "ReportBox.h"
 #include "ReportDialogs.h"
 #include "RtfModel.h"
 #include "RtfView.h"
 #include "SavedForm.h"
+#include "TestLocale.h"
 #include "TestStore.h"
 #include "frmReport.h"
 #include "headless/RecordingPorts.h"
@@ -245,7 +249,13 @@ TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
          "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
         {"4.5", "The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
         {"abc", "The n-Order must be a whole number from 1 to 32767, not \"abc\"."},
-        {"0", "The n-Order must be a whole number from 1 to 32767, not \"0\"."},
+        {"0",
+         "Error: 3011\r\nNo table exists for n-Order 0!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"-7",
+         "Error: 3011\r\nNo table exists for n-Order -7!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"32768", "The n-Order must be a whole number from 1 to 32767, not \"32768\"."},
     };
     for (const Case& c : cases) {
         run.msgBox.shown.clear();
@@ -302,6 +312,73 @@ TEST_F(frmReportTest, SaveThatCannotWriteIsOneMessageAndKeepsTheOldFile) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].rfind("Error: 75 - Cannot write ", 0), 0u) << messages()[0];
     EXPECT_FALSE(QFile::exists(*dialogs.saveAnswer));
+}
+
+// "&Save" with each kind of thing the chosen name may stand for (the dialog
+// has asked before an existing file is replaced): the report replaces a file,
+// through a link and keeping its mode, or one message refuses it.
+class frmReportSaveTarget : public frmReportTest,
+                            public ::testing::WithParamInterface<FileTarget> {};
+
+TEST_P(frmReportSaveTarget, ReplacesAFileOrRefusesWithOneMessage) {
+    const FileTarget& t = GetParam();
+    TargetFolder folder;
+    if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
+    w.cmdRun->click();
+    dialogs.saveAnswer = QString::fromStdString(folder.path());
+    w.cmdSave->click();
+    if (t.written)
+        EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    else
+        EXPECT_EQ(messages(), std::vector<std::string>{"Error: 75 - Cannot write " + folder.path() +
+                                                       ": " + t.reason});
+    const std::string saved = savedForm::withRowDefinitions(kReport4);
+    EXPECT_EQ(folder.check(t, [&](const std::string& s) { return s == saved; }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, frmReportSaveTarget, ::testing::ValuesIn(kFileTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The date and time line of a report's title.
+std::string titleMoment(const std::string& doc) {
+    static const std::regex moment(R"(Registered\\par\\par (.*) \\par\\par\\par )");
+    std::smatch m;
+    return std::regex_search(doc, m, moment) ? m[1].str() : "no title in " + doc.substr(0, 200);
+}
+
+// With no clock given, the window's title tells the moment as kolvane-cli's
+// does: one clock, the system's short date and time formats of LC_TIME.
+TEST_F(frmReportTest, TitleMomentIsTheOneKolvaneCliWrites) {
+    const bool german = makeTestLocale("de_DE.UTF-8");
+    const LocaleScope scope({{"LC_ALL", ""},
+                             {"LC_TIME", german ? "de_DE.UTF-8" : "C.UTF-8"},
+                             {"LANG", ""},
+                             {"TZ", "UTC"}});
+    w.setClock(nullptr);
+    const QString out = dir.filePath("cli.rtf");
+    const std::string command = std::string(KV_CLI) + " report 4 --raw --db '" + store.path() +
+                                "' >'" + out.toStdString() + "'";
+    auto windowTitle = [&] {
+        w.cmdRun->click();
+        return titleMoment(w.reportDocument());
+    };
+    bool compared = false;
+    for (int attempt = 0; attempt < 5 && !compared; ++attempt) {
+        const std::string before = windowTitle();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string cli = titleMoment(readAll(out));
+        // A second that ticked over between them proves nothing: again.
+        if (windowTitle() != before) continue;
+        compared = true;
+        EXPECT_EQ(cli, before);
+        if (german) {
+            EXPECT_TRUE(
+                std::regex_match(before, std::regex(R"(\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d)")))
+                << before;
+        }
+    }
+    EXPECT_TRUE(compared);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {

@@ -11,6 +11,7 @@
 
 #include "AppPath.h"
 #include "ContextIDs.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
                              PathCase{"/", "/vlr.hlp"},
                              // Spaces count only for the test, the path keeps them.
                              PathCase{"/ ", "/ vlr.hlp"},
-                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}));
+                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}),
+                         [](const auto& info) { return testName(info.param.folder); });
 
 // The help file in use: beside the program first, then the installed one
 // under share/, else the place beside the program that the viewer will name.

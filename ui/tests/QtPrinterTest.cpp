@@ -92,7 +92,7 @@ TEST_F(QtPrinterNoPrinter, AnUnwritableFileIsOneReportMore) {
         PrintGrid(run.s, printer);
     }
     ASSERT_EQ(run.msgBox.shown.size(), 2u);
-    EXPECT_EQ(run.msgBox.shown[1].rfind("Error: 75 - The file ", 0), 0u);
+    EXPECT_EQ(run.msgBox.shown[1].rfind("Error: 75 - Cannot write ", 0), 0u) << run.msgBox.shown[1];
 }
 
 TEST_F(QtPrinterNoPrinter, ADocumentNeverEndedLeavesNoFile) {
