@@ -44,7 +44,7 @@ CollectionArgs parseCollectionArgs(const std::string& command, int argc, char** 
 
 std::int16_t orderWord(const std::string& command, const std::string& word) {
     const auto order = reportOrder::parse(word);
-    if (!order) throw UsageError{command + ": " + reportOrder::invalidMessage(word)};
+    if (!order || *order < 1) throw UsageError{command + ": " + reportOrder::invalidMessage(word)};
     return *order;
 }
 

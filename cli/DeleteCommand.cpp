@@ -14,7 +14,7 @@ int deleteAt(const CollectionArgs& a) {
     if (a.words.size() != 2) throw UsageError{"delete needs an ORDER and a POS"};
     const std::int16_t n = orderWord("delete", a.words[0]);
     const std::int32_t pos = positionWord("delete", a.words[1]);
-    const std::string db = databaseFile(a.db);
+    const std::string db = databaseFile(a.db, true);
     const std::string name = "square " + std::to_string(pos) + " of order " + std::to_string(n);
     std::optional<collection::StoredSquare> sq;
     try {

@@ -22,7 +22,7 @@ int exportSquares(const CollectionArgs& a) {
         format = *a.format;
     else if (!a.output.empty() && squareFile::formatOf(a.output, "") == squareFile::Format::Json)
         format = squareFile::Format::Json;
-    const std::string db = databaseFile(a.db);
+    const std::string db = databaseFile(a.db, true);
     // As for the report: a slip of the hand must not replace the whole store.
     std::error_code ec;
     if (!a.output.empty() && std::filesystem::equivalent(a.output, db, ec))
@@ -46,7 +46,7 @@ int importSquares(const CollectionArgs& a) {
     collection::ImportOptions options;
     options.symmetric = a.symmetric;
     const collection::ImportSummary sum = collection::importSquares(
-        databaseFile(a.db), collection::readImportFile(a.words[0]), options);
+        databaseFile(a.db, true), collection::readImportFile(a.words[0]), options);
     std::printf("%s\n", collection::summaryText(sum, sum.refused.size()).c_str());
     if (std::fflush(stdout) != 0) return exitcode::Message;
     return sum.refused.empty() ? exitcode::Ok : exitcode::Message;

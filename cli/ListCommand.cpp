@@ -25,7 +25,7 @@ std::string numbers(const std::vector<std::int32_t>& cells, std::size_t count, c
 }
 
 void listOrders(const CollectionArgs& a) {
-    const auto orders = collection::storedOrders(databaseFile(a.db));
+    const auto orders = collection::storedOrders(databaseFile(a.db, true));
     std::string out = a.json ? "[" : "";
     for (std::size_t k = 0; k < orders.size(); ++k) {
         const auto& o = orders[k];
@@ -41,7 +41,7 @@ void listOrders(const CollectionArgs& a) {
 }
 
 void listSquares(const CollectionArgs& a, std::int16_t n) {
-    const std::string db = databaseFile(a.db);
+    const std::string db = databaseFile(a.db, true);
     std::vector<collection::Entry> entries;
     try {
         entries = collection::indexOrder(db, n);
@@ -87,7 +87,7 @@ int show(const CollectionArgs& a) {
     const std::int32_t pos = positionWord("show", a.words[1]);
     std::optional<collection::StoredSquare> sq;
     try {
-        sq = collection::squareAt(databaseFile(a.db), n, pos);
+        sq = collection::squareAt(databaseFile(a.db, true), n, pos);
     } catch (const RuntimeError& e) {
         if (e.number() != err::ObjectNotFound) throw;
     }

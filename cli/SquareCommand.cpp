@@ -128,6 +128,13 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+bool saves(const Options& o) {
+    for (const Action& a : o.actions)
+        if (const auto* simple = std::get_if<Simple>(&a); simple && *simple == Simple::Save)
+            return true;
+    return false;
+}
+
 void clickOption(Session& s, Direction d) {
     using Handler = void (*)(Session&);
     static const Handler kHandlers[] = {frmMainHandlers::optN_Click, frmMainHandlers::optNe_Click,
@@ -218,7 +225,7 @@ int runSquareCommand(int argc, char** argv) {
     }
 
     HeadlessRun run;
-    run.s.dbFile = databaseFile(o.db);
+    run.s.dbFile = databaseFile(o.db, saves(o));
     run.s.copiesUpToSymmetry = o.symmetric;
     bool errorShown = false;
     run.msgBox.onShow = [&](const std::string& text) {

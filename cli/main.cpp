@@ -4,6 +4,8 @@
 
 #include "AppPath.h"
 #include "Commands.h"
+#include "ContextIDs.h"
+#include "Version.h"
 
 namespace {
 const char* const kUsage =
@@ -14,6 +16,7 @@ const char* const kUsage =
     "       kolvane-cli delete ORDER POS [--db FILE]\n"
     "       kolvane-cli export [ORDER] [-o FILE] [--format csv|json] [--db FILE]\n"
     "       kolvane-cli import FILE [--symmetric] [--db FILE]\n"
+    "       kolvane-cli --paths | --version | --help\n"
     "\n"
     "square actions, run in the order given:\n"
     "  --rotate  --reflect-h  --reflect-v\n"
@@ -24,7 +27,8 @@ const char* const kUsage =
 }
 
 int reportUsage(const UsageError& e) {
-    std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n", e.text.c_str());
+    std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
+    std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }
 
@@ -32,9 +36,19 @@ void printMessageBox(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-std::string databaseFile(const std::string& dbOption) {
-    return dbOption.empty() ? applicationFolder() + "/kx.mdb" : dbOption;
+std::string databaseFile(const std::string& dbOption, bool usesStore) {
+    if (!dbOption.empty()) return dbOption;
+    return usesStore ? defaultDatabaseFile() : databaseFileLocation(currentPlaces());
 }
+
+namespace {
+// The files a run without --db would use; naming them makes nothing.
+int printPaths() {
+    std::printf("database: %s\nhelp: %s\n", databaseFile("", false).c_str(),
+                ContextIDs::HelpFileFor(applicationFolder()).c_str());
+    return exitcode::Ok;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "square") == 0)
@@ -51,10 +65,15 @@ int main(int argc, char** argv) {
                        {"import", runImportCommand}};
     for (const auto& c : kCollection)
         if (argc >= 2 && std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return exitcode::Ok;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("kolvane-cli " KV_VERSION_TEXT);
+        return exitcode::Ok;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--paths") == 0) return printPaths();
     std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }
