@@ -63,8 +63,9 @@ bool deleteSquare(const std::string& dbFile, std::int16_t n, std::int64_t rowid,
 std::string exportText(const std::string& dbFile, std::optional<std::int16_t> order,
                        squareFile::Format format);
 
-// The one place an exported file is written: whole or not at all (error 75
-// naming the file and the reason), and never over the database itself.
+// The one place an exported file is written: as the report's Save writes a
+// file (SafeFile.h: whole or not at all, error 75 naming the file and the
+// reason), and never over the database itself.
 void writeExportFile(const std::string& path, const std::string& text, const std::string& dbFile);
 
 // A file to import, read and parsed (error 53 when it cannot be read).

@@ -14,7 +14,7 @@ namespace collection {
 namespace detail {
 
 dao::Database openForReading(const std::string& dbFile) {
-    return dao::OpenDatabase(dbFile);
+    return dao::OpenDatabase(dbFile, true);
 }
 
 std::vector<std::int32_t> cellFields(const dao::Recordset& rs, std::int16_t n) {

@@ -265,7 +265,7 @@ TEST_F(CollectionTest, AFailureHalfwayLeavesTheStoreAsItWas) {
     EXPECT_EQ(after + raw.one("SELECT group_concat(r1c1) FROM Ord3"), before);
 }
 
-TEST_F(CollectionTest, AReadOnlyStoreRefusesTheImportAndKeepsItsSquares) {
+TEST_F(CollectionTest, AReadOnlyStoreIsListedAndExportedButRefusesTheImport) {
     saveAll({counting(3)});
     const auto size = fs::file_size(store.db());
     ASSERT_EQ(chmod(store.db().c_str(), 0444), 0);
@@ -274,16 +274,19 @@ TEST_F(CollectionTest, AReadOnlyStoreRefusesTheImportAndKeepsItsSquares) {
     const std::optional<std::string> out = asOtherUser([&] {
         squareFile::Contents in;
         in.squares.push_back({1, 3, counting(3, 1)});
+        std::string seen;
         try {
+            seen = std::to_string(collection::indexOrder(db, 3).size()) + " listed; " +
+                   collection::exportText(db, 3, squareFile::Format::Csv);
             collection::importSquares(db, in);
-            return std::string("imported");
+            return seen + "imported";
         } catch (const RuntimeError& e) {
-            return errorReportText(e);
+            return seen + errorReportText(e);
         }
     });
     if (!out) GTEST_SKIP() << "cannot give up root";
-    EXPECT_EQ(out,
-              "Error: 3102 - The database file \"" + db + "\" cannot be written (it is read-only)");
+    EXPECT_EQ(*out, "1 listed; 3,1,2,3,4,5,6,7,8,9\nError: 3102 - The database file \"" + db +
+                        "\" cannot be written (it is read-only)");
     chmod(store.db().c_str(), 0644);
     EXPECT_EQ(fs::file_size(store.db()), size);
     EXPECT_EQ(stored(3), std::vector<Cells>{counting(3)});
