@@ -73,10 +73,10 @@ collection::StoredCopy FindRegisteredCopy(Session& s, bool* failed) {
             // Only a square whose standard form is the current one's can be a copy.
             const analysis::SquareForm form = analysis::frenicleForm(stored.data(), n);
             bool same = true;
+            std::size_t k = 0;
             for (std::int32_t r = 0; r < n && same; ++r)
-                for (std::int32_t c = 0; c < n && same; ++c)
-                    same = analysis::formCell(stored.data(), n, form, r, c) ==
-                           wanted[static_cast<std::size_t>(r * n + c)];
+                for (std::int32_t c = 0; c < n && same; ++c, ++k)
+                    same = analysis::formCell(stored.data(), n, form, r, c) == wanted[k];
             if (same) {
                 const collection::CopyKind kind = collection::copyKind(stored.data(), square, n);
                 if (kind == collection::CopyKind::Exact) {

@@ -252,10 +252,10 @@ void frmCollection::lstSquares_SelectionChange() {
                             : QStringLiteral("Preview"));
     grdPreview->setRowCount(n);
     grdPreview->setColumnCount(n);
+    std::size_t k = 0;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            auto* item = new QTableWidgetItem(
-                QString::number(sq->cells[static_cast<std::size_t>(r * n + c)]));
+            auto* item = new QTableWidgetItem(QString::number(sq->cells[k++]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdPreview->setItem(r, c, item);
         }

@@ -32,7 +32,8 @@ class CollectionTest : public ::testing::Test {
     void put(const Cells& cells) {
         const auto n = static_cast<std::int16_t>(std::lround(std::sqrt(cells.size())));
         setSquare(run.s.st, n, [&](std::int32_t i, std::int32_t j) {
-            return cells[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+            return cells[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n) +
+                         static_cast<std::size_t>(j - 1)];
         });
     }
     // The File menu's Save of `cells`; the messages it showed.
