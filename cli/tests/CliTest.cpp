@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "Version.h"
 #include "TestNames.h"
+#include "Version.h"
 
 namespace fs = std::filesystem;
 
