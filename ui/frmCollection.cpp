@@ -176,6 +176,13 @@ void frmCollection::report(const RuntimeError& e, const std::string& after) {
     msgBox_.show(errorReportText(e) + after);
 }
 
+void frmCollection::reportOnce(const RuntimeError& e) {
+    const std::string text = errorReportText(e);
+    if (text == lastFailure_) return;
+    lastFailure_ = text;
+    report(e);
+}
+
 std::int16_t frmCollection::chosenOrder() const {
     return model_->order();
 }
@@ -189,8 +196,9 @@ void frmCollection::refreshOrders(std::optional<std::int16_t> order, bool reload
     std::vector<collection::OrderCount> orders;
     try {
         orders = collection::storedOrders(s_.dbFile);
+        lastFailure_.clear();
     } catch (const RuntimeError& e) {
-        report(e);
+        reportOnce(e);
     }
     const std::int16_t current = model_->order();
     const std::int16_t wanted = order.value_or(current);
@@ -228,7 +236,7 @@ void frmCollection::showSquares(std::int16_t n) {
         model_->setOrder(s_.dbFile, n);
     } catch (const RuntimeError& e) {
         model_->clear();
-        report(e);
+        reportOnce(e);
     }
     if (model_->rowCount() > 0) lstSquares->selectRow(0);
     lstSquares_SelectionChange();

@@ -79,6 +79,10 @@ class frmCollection : public QWidget {
     void showSquares(std::int16_t n);
     int selectedRow() const;
     void report(const RuntimeError& e, const std::string& after = {});
+    // For what the window reads by itself (on opening, on activation): the
+    // same failure again is not told again, since closing its message box
+    // activates the window once more.
+    void reportOnce(const RuntimeError& e);
 
     Session& s_;
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
@@ -88,4 +92,5 @@ class frmCollection : public QWidget {
     CollectionDialogs* dialogs_;
     CollectionModel* model_;
     std::vector<collection::OrderCount> orders_;
+    std::string lastFailure_;
 };

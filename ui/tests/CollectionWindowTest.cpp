@@ -191,4 +191,24 @@ TEST_F(CollectionWindowTest, DeleteExportAndImportThroughTheDialogs) {
     EXPECT_EQ(listed(c), (std::vector<std::string>{"1 | 4 3 8 | yes | 1", "2 | 8 1 6 | yes | 1"}));
 }
 
+// A store that cannot be read is told once: closing the message box
+// activates the window again, and that must not bring the box back.
+TEST_F(CollectionWindowTest, AnUnreadableStoreIsToldOnceNotOnEveryActivation) {
+    QFile::remove(QString::fromStdString(w->session().dbFile));
+    frmCollection& c = open();
+    c.Form_Activate();
+    c.Form_Activate();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].find("Error: 3100 - The database file"), 0u) << boxes.shown[0];
+    EXPECT_EQ(c.lstOrders->count(), 0);
+    EXPECT_FALSE(c.cmdLoad->isEnabled());
+
+    // Once the file is there, the window reads it again.
+    QFile db(QString::fromStdString(w->session().dbFile));
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    db.close();
+    c.Form_Activate();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 }  // namespace
