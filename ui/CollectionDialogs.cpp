@@ -60,7 +60,9 @@ std::function<bool(std::size_t, std::size_t)> QtCollectionDialogs::progress(QWid
                                                     QStringLiteral("Cancel"), 0,
                                                     static_cast<int>(total), parent);
     dialog->setWindowTitle(QString::fromLatin1(kAppTitle));
-    dialog->setWindowModality(Qt::WindowModal);
+    // Modal to the whole program: a save from the main window meanwhile
+    // would wait on the import's write lock, which waits on it.
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setMinimumDuration(400);
     return [dialog](std::size_t done, std::size_t) {
         // setValue lets a modal progress dialog take the Cancel click.
