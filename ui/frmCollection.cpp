@@ -76,10 +76,16 @@ void frmCollection::buildWindow() {
     lstSquares->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstSquares->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSquares->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long first row is cut short with an ellipsis, on its one line.
+    lstSquares->setWordWrap(false);
     lstSquares->verticalHeader()->hide();
     // Fixed row heights: the view then never measures rows it does not show.
     lstSquares->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     lstSquares->horizontalHeader()->setStretchLastSection(false);
+    // Fixed widths for the short columns (sizing to the contents would measure
+    // every row fetched); the first row takes the rest.
+    for (int column : {CollectionModel::Position, CollectionModel::Magic, CollectionModel::Class})
+        lstSquares->setColumnWidth(column, 72);
     lstSquares->horizontalHeader()->setSectionResizeMode(CollectionModel::FirstRow,
                                                          QHeaderView::Stretch);
     lstSquares->setToolTip(
