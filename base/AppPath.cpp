@@ -1,4 +1,4 @@
-#include "AppPath.h"
+#include "base/AppPath.h"
 
 #include <filesystem>
 #include <system_error>

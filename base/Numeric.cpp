@@ -1,10 +1,10 @@
-#include "Numeric.h"
+#include "base/Numeric.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace num {
 

@@ -1,4 +1,4 @@
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 std::string errorDescription(std::int32_t number) {
     switch (number) {

@@ -3,7 +3,7 @@
 #include <locale>
 #include <sstream>
 
-#include "ClockPort.h"
+#include "base/ClockPort.h"
 
 namespace {
 

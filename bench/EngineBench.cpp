@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "RecordingPorts.h"
-#include "frmMainCalc.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

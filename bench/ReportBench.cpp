@@ -11,17 +11,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "ClockPort.h"
-#include "ReportBuilder.h"
-#include "ReportText.h"
-#include "headless/RecordingPorts.h"
+#include "base/ClockPort.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportText.h"
+#include "testsupport/RecordingPorts.h"
 
 #ifdef KV_REPORT_BENCH_QT
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
 
-#include "ReportBox.h"
+#include "reports/ReportBox.h"
 #endif
 
 namespace {

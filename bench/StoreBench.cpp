@@ -17,10 +17,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "RecordingPorts.h"
-#include "modDbManip.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
+#include "testsupport/RecordingPorts.h"
 
 namespace {
 

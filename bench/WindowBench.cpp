@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "FlexGrid.h"
-#include "RecordingPorts.h"
-#include "frmMain.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmMain.h"
 
 namespace {
 

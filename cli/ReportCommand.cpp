@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <string>
 
-#include "ClockPort.h"
-#include "Commands.h"
-#include "ReportBuilder.h"
-#include "ReportOrder.h"
-#include "SavedForm.h"
-#include "headless/RecordingPorts.h"
+#include "base/ClockPort.h"
+#include "cli/Commands.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportOrder.h"
+#include "reports/SavedForm.h"
+#include "testsupport/RecordingPorts.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "Commands.h"
-#include "PrintAction.h"
-#include "SquareOutput.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
-#include "headless/RecordingPorts.h"
-#include "modDbManip.h"
+#include "cli/Commands.h"
+#include "cli/PrintAction.h"
+#include "cli/SquareOutput.h"
+#include "store/modDbManip.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

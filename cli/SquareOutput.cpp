@@ -1,4 +1,4 @@
-#include "SquareOutput.h"
+#include "cli/SquareOutput.h"
 
 #include <charconv>
 #include <string>

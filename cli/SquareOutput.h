@@ -3,7 +3,7 @@
 // as text, or one JSON object.
 #include <cstdio>
 
-#include "headless/RecordingPorts.h"
+#include "testsupport/RecordingPorts.h"
 
 enum class SquareFormat { Text, Json };
 

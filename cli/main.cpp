@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AppPath.h"
-#include "Commands.h"
+#include "base/AppPath.h"
+#include "cli/Commands.h"
 
 namespace {
 const char* const kUsage =

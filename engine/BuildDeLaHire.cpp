@@ -1,10 +1,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "OutOfMemory.h"
-#include "RuntimeError.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/RuntimeError.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 

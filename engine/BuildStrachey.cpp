@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "Numeric.h"
-#include "OutOfMemory.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/Numeric.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {

@@ -1,11 +1,11 @@
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 #include <algorithm>
 #include <charconv>
 #include <new>
 
-#include "Numeric.h"
-#include "RuntimeError.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
 
 void GridCells::resize(std::int32_t rows, std::int32_t cols) {
     const std::int64_t count = std::int64_t{rows} * cols;

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "Numeric.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 

@@ -1,8 +1,8 @@
-#include "OutOfMemory.h"
+#include "engine/OutOfMemory.h"
 
 #include <string>
 
-#include "Trap.h"
+#include "engine/Trap.h"
 
 namespace modMsCalcs {
 

@@ -5,9 +5,9 @@
 // The caller then stops, and so does the command that called it.
 #include <cstdint>
 
-#include "RuntimeError.h"
-#include "Session.h"
-#include "SquareArray.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
+#include "engine/SquareArray.h"
 
 namespace modMsCalcs {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "RuntimeError.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/RuntimeError.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 

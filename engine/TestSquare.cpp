@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "Numeric.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {

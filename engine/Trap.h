@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "RuntimeError.h"
-#include "Session.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
 
 // Where the report's text is composed: the module's strMsg or the window's strFormMsg.
 enum class MsgText { Module, Form };

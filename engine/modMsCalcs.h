@@ -6,7 +6,7 @@
 // must stop too (the square or the grid could not be allocated).
 #include <cstdint>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace modMsCalcs {
 

@@ -1,4 +1,4 @@
-#include "ReportMessageBox.h"
+#include "qtcommon/QtMessageBox.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The report window's message box: modal over the report window (which may
 // cover the main window), OK only, no icon, captioned with the application title.
-#include "UiPorts.h"
+#include "base/UiPorts.h"
 
 class QWidget;
 

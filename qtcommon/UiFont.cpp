@@ -1,4 +1,4 @@
-#include "UiFont.h"
+#include "qtcommon/UiFont.h"
 
 #include <QFontDatabase>
 

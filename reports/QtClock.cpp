@@ -1,4 +1,4 @@
-#include "QtClock.h"
+#include "reports/QtClock.h"
 
 #include <QDateTime>
 #include <QLocale>

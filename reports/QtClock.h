@@ -1,6 +1,6 @@
 #pragma once
 // The system clock in the formats of the system's locale, as Qt knows them.
-#include "ClockPort.h"
+#include "base/ClockPort.h"
 
 class QtClock : public ClockPort {
   public:

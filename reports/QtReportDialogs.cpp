@@ -2,7 +2,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ReportDialogs.h"
+#include "reports/ReportDialogs.h"
 
 std::optional<QString> QtReportDialogs::saveFileName(QWidget* parent, const QString& proposed,
                                                      const QString& filter) {

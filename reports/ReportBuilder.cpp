@@ -1,11 +1,11 @@
-#include "ReportBuilder.h"
+#include "reports/ReportBuilder.h"
 
 #include <vector>
 
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "ReportText.h"
-#include "RuntimeError.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
+#include "reports/ReportText.h"
+#include "store/DbEngine.h"
 
 namespace reportBuilder {
 

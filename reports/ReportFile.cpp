@@ -1,8 +1,8 @@
-#include "ReportFile.h"
+#include "reports/ReportFile.h"
 
 #include <QSaveFile>
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace reportFile {
 

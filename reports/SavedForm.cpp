@@ -1,4 +1,4 @@
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "frmReport.h"
+#include "reports/frmReport.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -12,17 +12,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Numeric.h"
-#include "QtClock.h"
-#include "ReportBox.h"
-#include "ReportBuilder.h"
-#include "ReportDialogs.h"
-#include "ReportFile.h"
-#include "ReportFonts.h"
-#include "ReportMessageBox.h"
-#include "ReportOrder.h"
-#include "RuntimeError.h"
-#include "SavedForm.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
+#include "qtcommon/QtMessageBox.h"
+#include "reports/QtClock.h"
+#include "reports/ReportBox.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportDialogs.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportFonts.h"
+#include "reports/ReportOrder.h"
+#include "reports/SavedForm.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "ClockPort.h"
-#include "Session.h"
+#include "base/ClockPort.h"
+#include "engine/Session.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "DbEngine.h"
-#include "SqliteHandle.h"
+#include "store/DbEngine.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "DbErrors.h"
-#include "RuntimeError.h"
+#include "base/DbErrors.h"
+#include "base/RuntimeError.h"
 
 namespace dao {
 

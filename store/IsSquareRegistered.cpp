@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "CurrentSquare.h"
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "Trap.h"
-#include "modDbManip.h"
+#include "engine/Trap.h"
+#include "store/CurrentSquare.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
 
 namespace modDbManip {
 

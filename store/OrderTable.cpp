@@ -1,4 +1,4 @@
-#include "OrderTable.h"
+#include "store/OrderTable.h"
 
 #include <sqlite3.h>
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "SqlSource.h"
-#include "SqliteHandle.h"
+#include "base/Numeric.h"
+#include "store/DbEngine.h"
+#include "store/SqlSource.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {

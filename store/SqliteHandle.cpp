@@ -1,6 +1,6 @@
-#include "SqliteHandle.h"
+#include "store/SqliteHandle.h"
 
-#include "DbErrors.h"
+#include "base/DbErrors.h"
 
 namespace dao {
 

@@ -1,5 +1,5 @@
-#include "DbEngine.h"
-#include "SqliteHandle.h"
+#include "store/DbEngine.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {

@@ -7,7 +7,7 @@
 // s.st.strMsg). A failure is reported once and the procedure says so in its
 // result, so the save commands stop there instead of letting the next
 // procedure fail on the same cause.
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace modDbManip {
 

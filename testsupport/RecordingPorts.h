@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessWindow.h"
-#include "MemoryGrid.h"
-#include "Session.h"
-#include "UiPorts.h"
+#include "base/UiPorts.h"
+#include "engine/Session.h"
+#include "engine/headless/HeadlessWindow.h"
+#include "engine/headless/MemoryGrid.h"
 
 class RecordingMessageBox : public MessageBoxPort {
   public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PrinterPort.h"
+#include "ui/logic/PrinterPort.h"
 
 class RecordingPrinter : public PrinterPort {
   public:

@@ -1,4 +1,4 @@
-#include "TempStore.h"
+#include "testsupport/TempStore.h"
 
 #include <gtest/gtest.h>
 

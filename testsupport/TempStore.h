@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessWindow.h"
-#include "MemoryGrid.h"
-#include "RecordingPorts.h"
+#include "engine/headless/HeadlessWindow.h"
+#include "engine/headless/MemoryGrid.h"
+#include "testsupport/RecordingPorts.h"
 
 class TempStore {
   public:

@@ -1,4 +1,4 @@
-#include "TestStore.h"
+#include "testsupport/TestStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

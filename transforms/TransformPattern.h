@@ -10,9 +10,9 @@
 // written, so a failure leaves the square as it was.
 #include <cstdint>
 
-#include "RuntimeError.h"
-#include "Session.h"
-#include "Trap.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
+#include "engine/Trap.h"
 
 namespace transforms {
 

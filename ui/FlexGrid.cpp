@@ -1,4 +1,4 @@
-#include "FlexGrid.h"
+#include "ui/FlexGrid.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -8,10 +8,10 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "GridModel.h"
-#include "RuntimeError.h"
-#include "Twips.h"
-#include "UiFont.h"
+#include "base/RuntimeError.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "ui/GridModel.h"
 
 namespace {
 // The grid's design state: 4 rows by 4 columns, row 0 and column 0 fixed.

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GridCells.h"
-#include "GridPort.h"
+#include "engine/GridCells.h"
+#include "engine/GridPort.h"
 
 class GridModel;
 class QAbstractButton;

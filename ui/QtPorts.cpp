@@ -1,4 +1,4 @@
-#include "QtPorts.h"
+#include "ui/QtPorts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 // The message box and the screen's mouse pointer on Qt.
-#include "UiPorts.h"
+#include "base/UiPorts.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "QtPrinter.h"
+#include "ui/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace {
 

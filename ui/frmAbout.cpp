@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "ui/frmAbout.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "AppIcon.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "Twips.h"
-#include "UiFont.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "ui/AppIcon.h"
+#include "ui/ContextHelp.h"
+#include "ui/logic/ContextIDs.h"
 
 #ifndef KV_VERSION_MAJOR
 #define KV_VERSION_MAJOR 1

@@ -12,7 +12,7 @@
 // QApplication::setOverrideCursor still in force.
 #include <QDialog>
 
-#include "UiPorts.h"
+#include "base/UiPorts.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,18 +11,18 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "AppIcon.h"
-#include "AppPath.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "FlexGrid.h"
-#include "Twips.h"
-#include "UiFont.h"
-#include "frmAbout.h"
-#include "frmMainCalc.h"
-#include "frmMainPort.h"
-#include "frmMainTransforms.h"
-#include "modDbManip.h"
+#include "base/AppPath.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "store/modDbManip.h"
+#include "ui/AppIcon.h"
+#include "ui/ContextHelp.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMainPort.h"
+#include "ui/logic/ContextIDs.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 // The client area: 11805 x 7815 twips.

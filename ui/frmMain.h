@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "PrinterPort.h"
-#include "QtPorts.h"
-#include "Session.h"
+#include "engine/Session.h"
+#include "ui/QtPorts.h"
+#include "ui/logic/PrinterPort.h"
 
 class FlexGrid;
 class QAction;

@@ -5,15 +5,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "FlexGrid.h"
-#include "PrintGrid.h"
-#include "QtPrinter.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmReport.h"
-#include "modDbManip.h"
+#include "reports/frmReport.h"
+#include "store/modDbManip.h"
+#include "ui/ContextHelp.h"
+#include "ui/FlexGrid.h"
+#include "ui/QtPrinter.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/logic/ContextIDs.h"
+#include "ui/logic/PrintGrid.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "HelpViewer.h"
-#include "NoDisplay.h"
-#include "QtPorts.h"
-#include "frmMain.h"
+#include "ui/ContextHelp.h"
+#include "ui/HelpViewer.h"
+#include "ui/NoDisplay.h"
+#include "ui/QtPorts.h"
+#include "ui/frmMain.h"
+#include "ui/logic/ContextIDs.h"
 
 int main(int argc, char** argv) {
     if (const std::string reason = noDisplayReason(); !reason.empty()) {

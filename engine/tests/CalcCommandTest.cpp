@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "EngineTestSupport.h"
-#include "ReferenceSquares.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/ReferenceSquares.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPorts.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "testsupport/RecordingPorts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "Numeric.h"
-#include "RuntimeError.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
 
 namespace {
 

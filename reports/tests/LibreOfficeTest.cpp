@@ -10,8 +10,8 @@
 #include <regex>
 #include <sstream>
 
-#include "GoldenReports.h"
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
 
 namespace {
 

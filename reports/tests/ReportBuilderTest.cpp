@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "GoldenReports.h"
-#include "ReportBuilder.h"
-#include "RtfModel.h"
-#include "SavedForm.h"
-#include "TestStore.h"
-#include "headless/RecordingPorts.h"
+#include "reports/ReportBuilder.h"
+#include "reports/RtfModel.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "testsupport/RecordingPorts.h"
+#include "testsupport/TestStore.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <regex>
 #include <sstream>
 
-#include "GoldenReports.h"
-#include "SavedForm.h"
-#include "TestStore.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "testsupport/TestStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The order field of "Make &Report": a whole number from 1 to 32767, or our message.
 #include <gtest/gtest.h>
 
-#include "ReportOrder.h"
+#include "reports/ReportOrder.h"
 
 namespace {
 

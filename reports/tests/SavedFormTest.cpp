@@ -1,8 +1,8 @@
 // The saved form of a report: the document with a row definition before each row.
 #include <gtest/gtest.h>
 
-#include "GoldenReports.h"
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include "GoldenReports.h"
-#include "ReportBox.h"
-#include "ReportDialogs.h"
-#include "RtfModel.h"
-#include "RtfView.h"
-#include "SavedForm.h"
-#include "TestStore.h"
-#include "frmReport.h"
-#include "headless/RecordingPorts.h"
+#include "reports/ReportBox.h"
+#include "reports/ReportDialogs.h"
+#include "reports/RtfModel.h"
+#include "reports/RtfView.h"
+#include "reports/SavedForm.h"
+#include "reports/frmReport.h"
+#include "reports/tests/GoldenReports.h"
+#include "testsupport/RecordingPorts.h"
+#include "testsupport/TestStore.h"
 
 namespace {
 

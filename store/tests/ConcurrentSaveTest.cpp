@@ -8,9 +8,9 @@
 #include <thread>
 #include <utility>
 
-#include "DbErrors.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "base/DbErrors.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "DbEngine.h"
-#include "TempStore.h"
+#include "store/DbEngine.h"
+#include "testsupport/TempStore.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "DbEngine.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "store/DbEngine.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
 
 namespace {
 

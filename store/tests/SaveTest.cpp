@@ -10,9 +10,9 @@
 #include <fstream>
 #include <thread>
 
-#include "DbEngine.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "store/DbEngine.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
 
 namespace {
 

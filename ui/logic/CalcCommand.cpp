@@ -1,10 +1,10 @@
 #include <string>
 #include <utility>
 
-#include "Numeric.h"
-#include "Trap.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace frmMainHandlers {
 namespace {

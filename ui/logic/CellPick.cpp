@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frmMainTransforms.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace frmMainHandlers {
 

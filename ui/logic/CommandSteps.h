@@ -4,9 +4,9 @@
 // the user and released the square) there is nothing to test. When there is
 // no square at all (an earlier allocation failure released it) the procedure
 // has already said so; rewriting the grid would only say it a second time.
-#include "TransformPattern.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
+#include "transforms/TransformPattern.h"
 
 namespace transforms {
 

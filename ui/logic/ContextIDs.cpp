@@ -1,6 +1,6 @@
-#include "ContextIDs.h"
+#include "ui/logic/ContextIDs.h"
 
-#include "AppPath.h"
+#include "base/AppPath.h"
 
 namespace ContextIDs {
 namespace {

@@ -1,9 +1,9 @@
-#include "PrintGrid.h"
+#include "ui/logic/PrintGrid.h"
 
 #include <utility>
 
-#include "RuntimeError.h"
-#include "Trap.h"
+#include "base/RuntimeError.h"
+#include "engine/Trap.h"
 
 namespace printout {
 

@@ -1,5 +1,5 @@
-#include "UiPorts.h"
-#include "modDbManip.h"
+#include "base/UiPorts.h"
+#include "store/modDbManip.h"
 
 namespace frmMainHandlers {
 namespace {

@@ -1,10 +1,10 @@
 // The buttons that change the square as a whole or exchange two positions:
 // the procedure, then the grid rewritten and tested again.
-#include "CommandSteps.h"
-#include "Trap.h"
-#include "frmMainTransforms.h"
-#include "modMsCalcs.h"
-#include "modMsCalcsTransforms.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
+#include "transforms/modMsCalcsTransforms.h"
+#include "ui/logic/CommandSteps.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace frmMainHandlers {
 

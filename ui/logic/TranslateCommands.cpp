@@ -2,11 +2,11 @@
 #include <array>
 #include <string>
 
-#include "CommandSteps.h"
-#include "Numeric.h"
-#include "Trap.h"
-#include "frmMainTransforms.h"
-#include "modMsCalcsTransforms.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "transforms/modMsCalcsTransforms.h"
+#include "ui/logic/CommandSteps.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace frmMainHandlers {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's "&Calculate" command, Qt-free: the window's button forwards here.
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace frmMainHandlers {
 

@@ -2,7 +2,7 @@
 // The main window's transformation commands and grid click, Qt-free: the
 // window's controls forward here. An option's click handler runs after the
 // window has made that option the selected one.
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace frmMainHandlers {
 

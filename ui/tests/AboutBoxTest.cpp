@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ContextHelp.h"
-#include "RecordingPorts.h"
-#include "frmAbout.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/ContextHelp.h"
+#include "ui/frmAbout.h"
 
 class UrlCatcher : public QObject {
     Q_OBJECT

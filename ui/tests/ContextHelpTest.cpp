@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
+#include "ui/ContextHelp.h"
+#include "ui/logic/ContextIDs.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AppPath.h"
-#include "ContextIDs.h"
+#include "base/AppPath.h"
+#include "ui/logic/ContextIDs.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "WindowTestSupport.h"
-#include "frmMainCalc.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 

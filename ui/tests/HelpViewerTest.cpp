@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ContextIDs.h"
-#include "HelpViewer.h"
+#include "ui/HelpViewer.h"
+#include "ui/logic/ContextIDs.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "RecordingPrinter.h"
-#include "WindowTestSupport.h"
-#include "frmAbout.h"
-#include "frmReport.h"
+#include "reports/frmReport.h"
+#include "testsupport/RecordingPrinter.h"
+#include "ui/frmAbout.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 

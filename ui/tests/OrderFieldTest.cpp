@@ -1,6 +1,6 @@
 // The order field: its text selected whenever it gets the focus, "&Save"
 // disabled by every change, and no more than three characters.
-#include "WindowTestSupport.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 

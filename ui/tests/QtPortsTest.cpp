@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "QtPorts.h"
+#include "ui/QtPorts.h"
 
 namespace {
 

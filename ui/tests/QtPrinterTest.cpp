@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "PrintGrid.h"
-#include "QtPrinter.h"
-#include "RecordingPorts.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/QtPrinter.h"
+#include "ui/logic/PrintGrid.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "AppPath.h"
-#include "ContextHelp.h"
-#include "WindowTestSupport.h"
+#include "base/AppPath.h"
+#include "ui/ContextHelp.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
