@@ -12,8 +12,12 @@ std::string errorDescription(std::int32_t number) {
             return "Subscript out of range";
         case err::TypeMismatch:
             return "Type mismatch";
+        case err::FileAccess:
+            return "Path/File access error";
         case err::InvalidGridIndex:
             return "Invalid row or column of the grid";
+        case err::PrinterError:
+            return "Printer error";
         case err::TableExists:
             return "The table already exists";
         case err::ObjectNotFound:
@@ -24,6 +28,7 @@ std::string errorDescription(std::int32_t number) {
             return "An index of the table forbids this value";
         case err::GridOutOfMemory:
             return "The grid cannot allocate memory for its cells";
+        case err::Cancelled:
         case err::DialogCancelled:
             return "Cancel was selected";
         default:

@@ -9,7 +9,7 @@ namespace reportFile {
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw RuntimeError(kFileAccessError, ("Cannot write " + path + ": " + reason).toStdString());
+    throw RuntimeError(err::FileAccess, ("Cannot write " + path + ": " + reason).toStdString());
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace reportFile {
 
-constexpr int kFileAccessError = 75;
-
 void write(const QString& path, const std::string& content);
 
 }  // namespace reportFile

@@ -27,8 +27,6 @@
 namespace {
 
 constexpr int kHelpContext = 240;
-constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kCancelError = 32001;
 
 // Design places are in twips, 15 to a pixel.
 QRect twips(int left, int top, int width, int height) {
@@ -48,7 +46,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 // others mean the dialog was cancelled.
 bool quiet(const RuntimeError& e) {
     return e.number() == err::NoCurrentRecord || e.number() == err::DialogCancelled ||
-           e.number() == kCancelError;
+           e.number() == err::Cancelled;
 }
 
 // A printer the dialog handed back that cannot print: no printer at all (a
@@ -56,9 +54,10 @@ bool quiet(const RuntimeError& e) {
 void checkPrinter(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())
-            throw RuntimeError(kPrinterError, "Printer error: no printer and no file to print to");
+            throw RuntimeError(err::PrinterError,
+                               "Printer error: no printer and no file to print to");
     } else if (!printer.isValid()) {
-        throw RuntimeError(kPrinterError, "Printer error: the printer is not available");
+        throw RuntimeError(err::PrinterError, "Printer error: the printer is not available");
     }
 }
 
@@ -236,7 +235,8 @@ void frmReport::cmdPrint_Click() {
             rtfReport->printTo(printer,
                                hasSelection && printer.printRange() == QPrinter::Selection);
             if (printer.printerState() == QPrinter::Error)
-                throw RuntimeError(kPrinterError, "Printer error: the report could not be printed");
+                throw RuntimeError(err::PrinterError,
+                                   "Printer error: the report could not be printed");
         }
     } catch (const RuntimeError& e) {
         if (!quiet(e)) showMessage(errorReportText(e));

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "base/DbErrors.h"
 #include "base/RuntimeError.h"
 
 namespace dao {

@@ -40,7 +40,7 @@ void checkOrderFits(const dao::Database& db, std::int16_t n) {
     const std::int32_t limit = db.maxColumns();
     const std::int16_t largest = largestOrder(limit);
     if (n <= largest) return;
-    throw RuntimeError(dberr::OrderTooLarge,
+    throw RuntimeError(err::OrderTooLarge,
                        "A square of order " + std::to_string(n) +
                            " cannot be stored: its table would need " +
                            std::to_string(static_cast<std::int64_t>(n) * n + 1) +
@@ -60,7 +60,7 @@ void checkLayout(dao::Database& db, std::int16_t n) {
                f.Required == w.Required;
     }
     if (same) return;
-    throw RuntimeError(dberr::TableLayout,
+    throw RuntimeError(err::TableLayout,
                        "The table \"" + name + "\" in \"" + db.path() +
                            "\" does not have the columns of the store (nOrd SMALLINT, then " +
                            cellName(1, 1) + " to " + cellName(n, n) +

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kFileAccessError = 75;
-
 // The message and the file question come while the menu command shows the
 // busy pointer; show them with the ordinary arrow and put the pointer back.
 class ArrowWhileAsking {
@@ -77,7 +74,7 @@ bool QtPrinter::ensureTarget() {
     auto out = std::make_unique<QSaveFile>(path);
     if (!out->open(QIODevice::WriteOnly))
         throw RuntimeError(
-            kFileAccessError,
+            err::FileAccess,
             "The file " + QDir::toNativeSeparators(path).toStdString() + " cannot be written");
     auto pdf = std::make_unique<QPdfWriter>(out.get());
     pdf->setTitle("Magic Square");
@@ -94,7 +91,7 @@ bool QtPrinter::ensurePainter() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_.get())) {
         state_ = State::Dead;
-        throw RuntimeError(kPrinterError, "Printer error");
+        throw RuntimeError(err::PrinterError, "Printer error");
     }
     y_ = 0;
     return true;
@@ -151,6 +148,6 @@ void QtPrinter::endDoc() {
     painter_->end();
     if (pdfOut_ && !pdfOut_->commit())
         throw RuntimeError(
-            kFileAccessError,
+            err::FileAccess,
             "The file " + QDir::toNativeSeparators(pdfFile_).toStdString() + " cannot be written");
 }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "base/DbErrors.h"
+#include "base/RuntimeError.h"
 #include "store/modDbManip.h"
 #include "testsupport/TempStore.h"
 
@@ -39,7 +39,7 @@ TEST(ConcurrentSave, BothSucceedOrOneIsToldBusyAndTheFileStaysSound) {
             if (shown.size() == 1 && shown[0] == kRegistered)
                 me.saved.insert(cellsOf(me.run.s.st));
             else if (shown.size() != 1 ||
-                     shown[0].rfind("Error: " + std::to_string(dberr::Busy) + " - ", 0) != 0)
+                     shown[0].rfind("Error: " + std::to_string(err::Busy) + " - ", 0) != 0)
                 me.odd.push_back(::testing::PrintToString(shown));
         }
     };

@@ -51,35 +51,35 @@ Holder damagedTable(TempStore& t, const std::string& create) {
 
 const FailureCase kCases[] = {
     {"MissingFile",
-     dberr::FileMissing,
+     err::FileMissing,
      {"could not be found", "none.mdb"},
      [](TempStore& t, Session& s) {
          s.dbFile = t.folder() + "/none.mdb";
          return Holder();
      }},
     {"NotADatabase",
-     dberr::NotADatabase,
+     err::NotADatabase,
      {"not a database", "kx.mdb"},
      [](TempStore& t, Session&) {
          writeFile(t.db(), std::string(4096, 'x'));
          return Holder();
      }},
     {"AFolder",
-     dberr::NotADatabase,
+     err::NotADatabase,
      {"not a database"},
      [](TempStore& t, Session& s) {
          s.dbFile = t.folder();
          return Holder();
      }},
     {"TooFewColumns",
-     dberr::TableLayout,
+     err::TableLayout,
      {"Ord3", "r1c1 to r3c3"},
      [](TempStore& t, Session&) {
          return damagedTable(t,
                              "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL, r1c1 INTEGER NOT NULL)");
      }},
     {"ColumnsInAnotherOrder",
-     dberr::TableLayout,
+     err::TableLayout,
      {"Ord3"},
      [](TempStore& t, Session&) {
          std::string sql = "CREATE TABLE Ord3 (r1c1 INTEGER NOT NULL, nOrd SMALLINT NOT NULL";
@@ -88,7 +88,7 @@ const FailureCase kCases[] = {
          return damagedTable(t, sql + ")");
      }},
     {"CellsNotRequiredOrText",
-     dberr::TableLayout,
+     err::TableLayout,
      {"Ord3"},
      [](TempStore& t, Session&) {
          std::string sql = "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL";
@@ -97,7 +97,7 @@ const FailureCase kCases[] = {
          return damagedTable(t, sql + ", r3c3 TEXT NOT NULL)");
      }},
     {"LockedByAWriterCommitting",
-     dberr::Busy,
+     err::Busy,
      {"busy", "kx.mdb"},
      [](TempStore& t, Session&) {
          auto other = std::make_unique<RawDb>(t.db());
@@ -105,7 +105,7 @@ const FailureCase kCases[] = {
          return other;
      }},
     {"AnotherWriterInTheMiddle",
-     dberr::Busy,
+     err::Busy,
      {"busy"},
      [](TempStore& t, Session&) {
          auto other = std::make_unique<RawDb>(t.db());
@@ -114,7 +114,7 @@ const FailureCase kCases[] = {
          return other;
      }},
     {"OrderTooLargeForATable",
-     dberr::OrderTooLarge,
+     err::OrderTooLarge,
      {"order 45", "largest order", "is 44"},
      [](TempStore&, Session& s) {
          setCounting(s.st, 45);
@@ -156,7 +156,7 @@ TEST_P(SaveFailure, OneClearMessageAndNothingWritten) {
         if (fs::is_regular_file(run.s.dbFile)) {
             EXPECT_EQ(fileBytes(run.s.dbFile), before);
         }
-        if (c.number == dberr::TableLayout) {
+        if (c.number == err::TableLayout) {
             RawDb raw(store.db());
             EXPECT_EQ(raw.one("SELECT count(*) FROM Ord3"), "0");
         }
