@@ -21,6 +21,7 @@
 #include "store/OrderTable.h"
 #include "store/modDbManip.h"
 #include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 

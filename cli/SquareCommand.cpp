@@ -14,6 +14,7 @@
 #include "store/modDbManip.h"
 #include "testsupport/RecordingPorts.h"
 #include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
 #include "ui/logic/frmMainTransforms.h"
 
 namespace {

@@ -1,11 +1,15 @@
 #include "reports/ReportBuilder.h"
 
+#include <utility>
 #include <vector>
 
+#include "base/BusyPointer.h"
+#include "base/ErrorTrap.h"
 #include "base/Numeric.h"
 #include "base/RuntimeError.h"
 #include "reports/ReportText.h"
 #include "store/DbEngine.h"
+#include "store/OrderTable.h"
 
 namespace reportBuilder {
 
@@ -27,11 +31,10 @@ class Builder {
     explicit Builder(Context& c) : c_(c) {}
 
     std::optional<std::string> run() {
-        c_.pointer.set(pointer::Hourglass);
+        BusyPointer busy(c_.pointer);
         std::optional<std::string> doc = build();
         if (rs_.isOpen()) step([&] { rs_.Close(); });
         if (db_.isOpen()) step([&] { db_.Close(); });
-        c_.pointer.set(pointer::Default);
         return doc;
     }
 
@@ -40,7 +43,7 @@ class Builder {
         // Without the database or the table every later step would only fail
         // again: one message, and the report box stays as it was.
         if (!step([&] { db_ = dao::OpenDatabase(c_.dbFile); })) return std::nullopt;
-        const std::string table = "Ord" + std::to_string(c_.intNOrderRel);
+        const std::string table = orderTable::tableName(c_.intNOrderRel);
         try {
             rs_ = db_.OpenRecordset(table, dao::dbOpenTable);
         } catch (const RuntimeError& e) {
@@ -86,10 +89,11 @@ class Builder {
         if (n > 0) {
             // The last cell first: a table narrower than its order fails here,
             // before a band of that size is set up.
-            rs_.fieldIndex(cellName(n, n));
+            rs_.fieldIndex(orderTable::cellName(n, n));
             fields.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
             for (int i = 1; i <= n; ++i)
-                for (int j = 1; j <= n; ++j) fields.push_back(rs_.fieldIndex(cellName(i, j)));
+                for (int j = 1; j <= n; ++j)
+                    fields.push_back(rs_.fieldIndex(orderTable::cellName(i, j)));
         }
         reportText::Band band(n, k);
         while (!rs_.isEOF()) {
@@ -106,19 +110,9 @@ class Builder {
         }
     }
 
-    static std::string cellName(int i, int j) {
-        return "r" + std::to_string(i) + "c" + std::to_string(j);
-    }
-
     template <class Step>
     bool step(Step&& s) {
-        try {
-            s();
-            return true;
-        } catch (const RuntimeError& e) {
-            report(e);
-            return false;
-        }
+        return trapError(std::forward<Step>(s), [&](const RuntimeError& e) { report(e); });
     }
 
     // The common report: nothing for 3021, else "Error: N - description",

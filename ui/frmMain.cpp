@@ -22,6 +22,7 @@
 #include "ui/frmMainPort.h"
 #include "ui/logic/ContextIDs.h"
 #include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
 #include "ui/logic/frmMainTransforms.h"
 
 namespace {

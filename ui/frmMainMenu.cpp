@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "base/BusyPointer.h"
 #include "reports/frmReport.h"
 #include "store/modDbManip.h"
 #include "ui/ContextHelp.h"
@@ -14,6 +15,7 @@
 #include "ui/frmMain.h"
 #include "ui/logic/ContextIDs.h"
 #include "ui/logic/PrintGrid.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -84,12 +86,10 @@ void frmMain::buildMenu() {
 // PrintGrid reports its own failures and always returns, so the pointer
 // always comes back.
 void frmMain::mnuImprGrade_Click() {
-    pointer_.set(pointer::Hourglass);
+    BusyPointer busy(pointer_);
     std::unique_ptr<PrinterPort> printer =
         makePrinter_ ? makePrinter_() : std::make_unique<QtPrinter>(*msgBox_, this);
     PrintGrid(*s_, *printer);
-    printer.reset();
-    pointer_.set(pointer::Default);
 }
 
 void frmMain::mnuSair_Click() {

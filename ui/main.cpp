@@ -2,8 +2,10 @@
 // (its load step makes the first square), default pointer, then the window.
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "base/BusyPointer.h"
 #include "ui/ContextHelp.h"
 #include "ui/HelpViewer.h"
 #include "ui/NoDisplay.h"
@@ -23,11 +25,12 @@ int main(int argc, char** argv) {
     ContextHelp::install();
 
     QtMousePointer pointer;
-    pointer.set(pointer::Hourglass);
-    frmMain w;
-    pointer.set(pointer::Default);
-    w.show();
-    w.activateWindow();
+    const std::unique_ptr<frmMain> w = [&] {
+        BusyPointer busy(pointer);
+        return std::make_unique<frmMain>();
+    }();
+    w->show();
+    w->activateWindow();
     const int status = QApplication::exec();
     ContextIDs::SetViewer(nullptr);
     return status;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ class MagicConstant : public ::testing::TestWithParam<ConstantCase> {};
 TEST_P(MagicConstant, IsOneLineOfTheProgression) {
     const ConstantCase& c = GetParam();
     HeadlessRun run;
-    bool overflowed = !c.overflow;
-    EXPECT_EQ(modMsCalcs::CalcMagicConstant(run.s, c.n, c.a, c.d, &overflowed), c.constant);
-    EXPECT_EQ(overflowed, c.overflow);
+    const std::optional<std::int32_t> constant =
+        modMsCalcs::CalcMagicConstant(run.s, c.n, c.a, c.d);
+    EXPECT_EQ(constant.has_value(), !c.overflow);
+    EXPECT_EQ(constant.value_or(0), c.constant);
     if (c.overflow) {
         EXPECT_EQ(run.msgBox.shown, std::vector<std::string>{"Error: 6 - Overflow"});
         EXPECT_EQ(run.s.st.strMsg, "Error: 6 - Overflow");
@@ -47,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A genuine constant of 0 is not an overflow.
                       ConstantCase{3, -4, 1, 0, false}));
 
-TEST(MagicConstant, WithoutTheFlagStillReportsAndReturnsZero) {
+TEST(MagicConstant, AnOverflowIsReportedOnceAndGivesNoConstant) {
     HeadlessRun run;
-    EXPECT_EQ(modMsCalcs::CalcMagicConstant(run.s, 2000, 1, 1), 0);
+    EXPECT_EQ(modMsCalcs::CalcMagicConstant(run.s, 2000, 1, 1), std::nullopt);
     EXPECT_EQ(run.msgBox.shown.size(), 1u);
 }
 

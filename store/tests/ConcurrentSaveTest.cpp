@@ -11,6 +11,7 @@
 #include "base/RuntimeError.h"
 #include "store/modDbManip.h"
 #include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -111,9 +112,7 @@ TEST(IsSquareRegistered, AMissingTableIsQuietlyNotRegistered) {
     HeadlessRun run;
     run.s.dbFile = store.db();
     setCounting(run.s.st, 3);
-    bool failed = true;
-    EXPECT_FALSE(modDbManip::IsSquareRegistered(run.s, &failed));
-    EXPECT_FALSE(failed);
+    EXPECT_EQ(modDbManip::IsSquareRegistered(run.s), modDbManip::Lookup::NotRegistered);
     EXPECT_TRUE(run.msgBox.shown.empty());
     EXPECT_EQ(run.pointer.value, pointer::Default);
 }

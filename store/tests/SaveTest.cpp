@@ -13,6 +13,7 @@
 #include "store/DbEngine.h"
 #include "store/modDbManip.h"
 #include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 

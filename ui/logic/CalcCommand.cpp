@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,8 +50,7 @@ void cmdCalcConst_Click(Session& s) {
         return;
     }
     std::int16_t n = 0;
-    if (!trap(s, MsgText::Form, false, [&] { n = num::readInt16(w.text(Field::txtNOrder)); }))
-        return;
+    if (!trapCommand(s, [&] { n = num::readInt16(w.text(Field::txtNOrder)); })) return;
     if (n < 1) {
         showFormMessage(s, "The n-Order must be a whole number from 1 to " +
                                std::to_string(modMsCalcs::kMaxOrder) + "!");
@@ -59,14 +59,14 @@ void cmdCalcConst_Click(Session& s) {
     // An odd order always takes 1, 1; only an even one reads the progression.
     const bool odd = n % 2 != 0;
     std::int16_t a = 1, d = 1;
-    if (!odd && !trap(s, MsgText::Form, false, [&] {
+    if (!odd && !trapCommand(s, [&] {
             a = num::readInt16(w.text(Field::txtStartNum));
             d = num::readInt16(w.text(Field::txtArithDiff));
         }))
         return;
-    bool overflowed = false;
-    const std::int32_t constant = modMsCalcs::CalcMagicConstant(s, n, a, d, &overflowed);
-    if (overflowed) return;
+    const std::optional<std::int32_t> calculated = modMsCalcs::CalcMagicConstant(s, n, a, d);
+    if (!calculated) return;
+    const std::int32_t constant = *calculated;
 
     modMsCalcs::State& st = s.st;
     st.intNOrder = n;

@@ -14,8 +14,8 @@ namespace transforms {
 inline void showAndTestTrapped(Session& s) {
     if (!haveSquare(s)) return;
     bool shown = true;
-    trap(s, MsgText::Form, false, [&] { shown = modMsCalcs::ShowSquare(s); });
-    if (shown) trap(s, MsgText::Form, false, [&] { modMsCalcs::TestSquare(s); });
+    trapCommand(s, [&] { shown = modMsCalcs::ShowSquare(s); });
+    if (shown) trapCommand(s, [&] { modMsCalcs::TestSquare(s); });
 }
 
 // For a handler without a trap: the routines trap their own errors.

@@ -1,5 +1,6 @@
-#include "base/UiPorts.h"
+#include "base/BusyPointer.h"
 #include "store/modDbManip.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace frmMainHandlers {
 namespace {
@@ -9,33 +10,34 @@ void tellAlreadyRegistered(Session& s) {
     s.msgBox.show(s.strFormMsg);
 }
 
-// Both Save commands: make sure the table exists, look for the square, add it
-// if it is new. The first failure has been reported by the procedure that met
-// it and ends the command. The menu command also shows the hourglass around
-// the whole sequence. A square another program saves between the look and
-// the append is found again by the append, and told as registered.
-void saveSquare(Session& s, bool menu) {
-    if (menu) s.pointer.set(pointer::Hourglass);
-    auto done = [&] {
-        if (menu) s.pointer.set(pointer::Default);
-    };
-    if (!modDbManip::CreateOrderTable(s)) return done();
-    bool failed = false;
-    bool registered = modDbManip::IsSquareRegistered(s, &failed);
-    if (failed) return done();
-    if (!registered) modDbManip::SaveSquareRecord(s, &registered);
-    done();
-    if (registered) tellAlreadyRegistered(s);
+// Make sure the table exists, look for the square, add it if it is new. The
+// first failure has been reported by the procedure that met it and ends the
+// command. True when the square turned out to be registered already. A square
+// another program saves between the look and the append is found again by
+// the append, and told as registered.
+bool saveUnlessRegistered(Session& s) {
+    using modDbManip::Lookup;
+    if (!modDbManip::CreateOrderTable(s)) return false;
+    const Lookup found = modDbManip::IsSquareRegistered(s);
+    if (found == Lookup::Failed) return false;
+    if (found == Lookup::Registered) return true;
+    return modDbManip::SaveSquareRecord(s) == modDbManip::SaveOutcome::AlreadyRegistered;
 }
 
 }  // namespace
 
 void cmdSaveSq_Click(Session& s) {
-    saveSquare(s, false);
+    if (saveUnlessRegistered(s)) tellAlreadyRegistered(s);
 }
 
+// The menu command also shows the hourglass around the whole sequence.
 void mnuSalvar_Click(Session& s) {
-    saveSquare(s, true);
+    bool registered = false;
+    {
+        BusyPointer busy(s.pointer);
+        registered = saveUnlessRegistered(s);
+    }
+    if (registered) tellAlreadyRegistered(s);
 }
 
 }  // namespace frmMainHandlers

@@ -13,7 +13,7 @@ namespace {
 // Procedure, ShowSquare, TestSquare, each trapped with the window's report;
 // a failed step does not keep the next from running.
 void transformAndShow(Session& s, void (*procedure)(Session&)) {
-    trap(s, MsgText::Form, false, [&] { procedure(s); });
+    trapCommand(s, [&] { procedure(s); });
     transforms::showAndTestTrapped(s);
 }
 

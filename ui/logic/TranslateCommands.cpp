@@ -63,7 +63,7 @@ void cmdTranslation_Click(Session& s) {
         return;
     }
     // A distance that does not fit 16 bits is reported and moves nothing.
-    trap(s, MsgText::Form, false, [&] {
+    trapCommand(s, [&] {
         for (const Compass& c : kCompass) {
             if (!s.win.optionValue(c.option)) continue;
             std::int16_t dist = num::readInt16(distance);
