@@ -1,4 +1,4 @@
-#include "ui/logic/ContextIDs.h"
+#include "base/ContextIDs.h"
 
 #include "base/AppPath.h"
 

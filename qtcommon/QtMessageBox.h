@@ -1,13 +1,15 @@
 #pragma once
-// The report window's message box: modal over the report window (which may
-// cover the main window), OK only, no icon, captioned with the application title.
+// The message box on Qt: modal over its parent window (the report window may
+// cover the main window), an OK button only, no icon, captioned with the
+// application title. The text is shown as plain text, one line per line
+// break; a text that ends with a line break gets no empty last line.
 #include "base/UiPorts.h"
 
 class QWidget;
 
-class ReportMessageBox : public MessageBoxPort {
+class QtMessageBox : public MessageBoxPort {
   public:
-    explicit ReportMessageBox(QWidget* parent) : parent_(parent) {}
+    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
     void show(const std::string& text) override;
 
   private:

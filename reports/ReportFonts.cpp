@@ -21,10 +21,6 @@ QFont firstInstalled(std::initializer_list<const char*> families, QFont fallback
 
 }  // namespace
 
-QFont windowFont() {
-    return firstInstalled({"Arial", "Liberation Sans"}, QFont(), 8.25);
-}
-
 QFont boxFont() {
     QFont font = firstInstalled({"Courier New", "Liberation Mono"},
                                 QFontDatabase::systemFont(QFontDatabase::FixedFont), 12);

@@ -58,7 +58,6 @@ class frmReport : public QWidget {
     QPushButton* cmdClose;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

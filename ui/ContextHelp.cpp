@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/logic/ContextIDs.h"
+#include "base/ContextIDs.h"
 
 std::optional<int> helpContextOf(const QWidget* w) {
     for (; w != nullptr; w = w->parentWidget()) {

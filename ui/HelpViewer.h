@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/logic/ContextIDs.h"
+#include "base/ContextIDs.h"
 #include "ui/logic/HelpTopics.h"
 
 class QTextBrowser;

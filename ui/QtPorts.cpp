@@ -1,16 +1,6 @@
 #include "ui/QtPorts.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-void QtMessageBox::show(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), shown, QMessageBox::Ok,
-                    parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 namespace {
 bool pointerBusy = false;

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "base/ContextIDs.h"
 #include "qtcommon/Twips.h"
 #include "qtcommon/UiFont.h"
 #include "ui/AppIcon.h"
 #include "ui/ContextHelp.h"
-#include "ui/logic/ContextIDs.h"
 
 #ifndef KV_VERSION_MAJOR
 #define KV_VERSION_MAJOR 1

@@ -12,6 +12,8 @@
 #include <QScreen>
 
 #include "base/AppPath.h"
+#include "base/ContextIDs.h"
+#include "qtcommon/SelectOnFocus.h"
 #include "qtcommon/Twips.h"
 #include "qtcommon/UiFont.h"
 #include "store/modDbManip.h"
@@ -20,7 +22,6 @@
 #include "ui/FlexGrid.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainPort.h"
-#include "ui/logic/ContextIDs.h"
 #include "ui/logic/frmMainCalc.h"
 #include "ui/logic/frmMainSave.h"
 #include "ui/logic/frmMainTransforms.h"
@@ -120,7 +121,7 @@ void frmMain::connectControls() {
     }
     connect(flxgrdMagicSq, &FlexGrid::mouseUp, this, [this] { run(flxgrdMagicSq_MouseUp); });
     connect(txtNOrder, &QLineEdit::textChanged, this, [this] { txtNOrder_Change(); });
-    txtNOrder->installEventFilter(this);
+    new SelectOnFocus(txtNOrder, [this] { txtNOrder_GotFocus(); });
 }
 
 // Loaded hidden: name the help file, centre the window at the top of the
@@ -171,25 +172,4 @@ void frmMain::txtNOrder_GotFocus() {
 
 void frmMain::txtNOrder_Change() {
     cmdSaveSq->setEnabled(false);
-}
-
-// The order field's text is selected whenever it gets the focus. A mouse click
-// would put the cursor where it landed, so after a click the selection is made
-// again when the button comes up.
-bool frmMain::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != txtNOrder) return QMainWindow::eventFilter(watched, e);
-    if (e->type() == QEvent::FocusIn) {
-        // The field's own focus handling first, then the selection.
-        txtNOrder->event(e);
-        txtNOrder_GotFocus();
-        selectOnRelease_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
-        selectOnRelease_ = false;
-        txtNOrder->event(e);
-        txtNOrder_GotFocus();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, e);
 }

@@ -128,7 +128,6 @@ class frmMain : public QMainWindow {
   protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
@@ -157,5 +156,4 @@ class frmMain : public QMainWindow {
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;
     // A mouse click into the order field selects its text once the click is done.
-    bool selectOnRelease_ = false;
 };

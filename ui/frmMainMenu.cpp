@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "base/BusyPointer.h"
+#include "base/ContextIDs.h"
 #include "reports/frmReport.h"
 #include "store/modDbManip.h"
 #include "ui/ContextHelp.h"
@@ -13,7 +14,6 @@
 #include "ui/QtPrinter.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
-#include "ui/logic/ContextIDs.h"
 #include "ui/logic/PrintGrid.h"
 #include "ui/logic/frmMainSave.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/BusyPointer.h"
+#include "base/ContextIDs.h"
 #include "ui/ContextHelp.h"
 #include "ui/HelpViewer.h"
 #include "ui/NoDisplay.h"
 #include "ui/QtPorts.h"
 #include "ui/frmMain.h"
-#include "ui/logic/ContextIDs.h"
 
 int main(int argc, char** argv) {
     if (const std::string reason = noDisplayReason(); !reason.empty()) {

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/ContextIDs.h"
 #include "ui/ContextHelp.h"
-#include "ui/logic/ContextIDs.h"
 
 namespace {
 

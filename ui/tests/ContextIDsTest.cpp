@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/AppPath.h"
-#include "ui/logic/ContextIDs.h"
+#include "base/ContextIDs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "ui/logic/ContextIDs.h"
+#include "base/ContextIDs.h"
 #include "ui/logic/HelpTopics.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "base/ContextIDs.h"
 #include "ui/HelpViewer.h"
-#include "ui/logic/ContextIDs.h"
 
 namespace {
 

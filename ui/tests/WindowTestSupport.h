@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/ContextIDs.h"
 #include "testsupport/RecordingPorts.h"
 #include "ui/FlexGrid.h"
 #include "ui/QtPorts.h"
 #include "ui/frmMain.h"
-#include "ui/logic/ContextIDs.h"
 
 // Every call the program makes to the help viewer, as "contents", "finder",
 // "context N" or "quit".
