@@ -3,26 +3,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "reports/SavedForm.h"
 #include "reports/tests/GoldenReports.h"
+#include "testsupport/CliRunner.h"
 #include "testsupport/TestStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = CliResult;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -40,13 +38,15 @@ class ReportCli : public ::testing::Test {
     }
     ~ReportCli() override { fs::remove_all(dir); }
 
-    Result run(const std::string& args) {
-        const std::string command = std::string(KV_CLI) + " report " + args + " >'" +
-                                    (dir / "stdout").string() + "' 2>'" +
-                                    (dir / "stderr").string() + "'";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir / "stdout"),
-                readFile(dir / "stderr")};
+    // kolvane-cli report with these arguments.
+    static Result run(std::vector<std::string> args) {
+        args.insert(args.begin(), "report");
+        return runCli(KV_CLI, args);
+    }
+    // The same on the test's store.
+    Result runOnStore(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--db", store.path()});
+        return run(std::move(args));
     }
 
     // The clock is the system's: put the fixed date and time of the golden
@@ -62,61 +62,70 @@ class ReportCli : public ::testing::Test {
     fs::path dir = fs::temp_directory_path() /
                    (std::string("kv-reports-cli-") + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string db = " --db '" + store.path() + "'";
 };
 
 TEST_F(ReportCli, RawIsTheDocumentAsBuilt) {
-    const Result r = run("7 --raw" + db);
+    const Result r = runOnStore({"7", "--raw"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(fixedMoment(r.out), kReport7);
 }
 
 TEST_F(ReportCli, SavedFormToStandardOutputOrAFile) {
-    const Result toStdout = run("9" + db);
+    const Result toStdout = runOnStore({"9"});
     EXPECT_EQ(toStdout.status, 0);
     EXPECT_EQ(fixedMoment(toStdout.out), savedForm::withRowDefinitions(kReport9));
 
     const fs::path file = dir / "Ord3.rtf";
     std::ofstream(file) << "old";
-    const Result toFile = run("3 -o '" + file.string() + "'" + db);
+    const Result toFile = runOnStore({"3", "-o", file.string()});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(fixedMoment(readFile(file)), kSaved3);
     std::size_t entries = 0;
     for (const auto& e : fs::directory_iterator(dir)) entries += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(entries, 3u);  // the report, stdout, stderr: no temporary file left
+    EXPECT_EQ(entries, 1u);  // the report alone: no temporary file left
 }
 
 TEST_F(ReportCli, MessagesAndExitStatus) {
     store.addTable(6, {});
     struct Case {
-        std::string args;
+        std::vector<std::string> args;  // the store's --db follows
         int status;
         std::string err;  // the start of standard error
     };
     const Case cases[] = {
-        {"5" + db, 1,
+        {{"5"},
+         1,
          "Error: 3011\r\nNo table exists for n-Order 5!\r\n"
          "You will need to save a magic square to create it,\r\nthen try again.\r\n\n"},
-        {"6" + db, 1, "There are no magic squares recorded for order 6\n"},
-        {"3 --db '" + (dir / "none.mdb").string() + "'", 1, "Error: 3100 - "},
-        {"3 -o '" + (dir / "no/such/folder.rtf").string() + "'" + db, 1,
-         "kolvane-cli: cannot write "},
-        {"4.5" + db, 2,
+        {{"6"}, 1, "There are no magic squares recorded for order 6\n"},
+        {{"3", "-o", (dir / "no/such/folder.rtf").string()}, 1, "kolvane-cli: cannot write "},
+        {{"4.5"},
+         2,
          "kolvane-cli: report: The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
-        {"0" + db, 2, "kolvane-cli: report: The n-Order must be"},
-        {"" + db, 2, "kolvane-cli: report needs an ORDER"},
-        {"3 4" + db, 2, "kolvane-cli: report takes one ORDER"},
-        {"3 --db", 2, "kolvane-cli: --db needs a value"},
-        {"3 --colour" + db, 2, "kolvane-cli: report: unknown option --colour"},
-        {"3 -o '" + store.path() + "'" + db, 2, "kolvane-cli: report: -o "},
+        {{"0"}, 2, "kolvane-cli: report: The n-Order must be"},
+        {{}, 2, "kolvane-cli: report needs an ORDER"},
+        {{"3", "4"}, 2, "kolvane-cli: report takes one ORDER"},
+        {{"3", "--colour"}, 2, "kolvane-cli: report: unknown option --colour"},
+        {{"3", "-o", store.path()}, 2, "kolvane-cli: report: -o "},
     };
     for (const Case& c : cases) {
+        const Result r = runOnStore(c.args);
+        EXPECT_EQ(r.status, c.status) << joinArgs(c.args);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << joinArgs(c.args);
+        EXPECT_EQ(r.out, "") << joinArgs(c.args);
+    }
+    // Without the store.
+    const Case alone[] = {
+        {{"3", "--db", (dir / "none.mdb").string()}, 1, "Error: 3100 - "},
+        {{"3", "--db"}, 2, "kolvane-cli: --db needs a value"},
+    };
+    for (const Case& c : alone) {
         const Result r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
-        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.status, c.status) << joinArgs(c.args);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << joinArgs(c.args);
+        EXPECT_EQ(r.out, "") << joinArgs(c.args);
     }
     EXPECT_FALSE(fs::exists(dir / "none.mdb"));
     // -o naming the database is refused: the store is still there.
