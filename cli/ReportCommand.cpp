@@ -13,11 +13,11 @@
 #include <string>
 
 #include "base/ClockPort.h"
+#include "cli/CliPorts.h"
 #include "cli/Commands.h"
 #include "reports/ReportBuilder.h"
 #include "reports/ReportOrder.h"
 #include "reports/SavedForm.h"
-#include "testsupport/RecordingPorts.h"
 
 namespace {
 
@@ -109,9 +109,8 @@ int runReportCommand(int argc, char** argv) {
         return reportUsage(e);
     }
 
-    RecordingMessageBox msgBox;
-    msgBox.onShow = printMessageBox;
-    RecordingPointer pointer;
+    StderrMessageBox msgBox;
+    NoPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);
     c.dbFile = databaseFile(o.db);
@@ -135,5 +134,5 @@ int runReportCommand(int argc, char** argv) {
     } else if (!writeFileAtomically(o.output, out)) {
         return exitcode::Message;
     }
-    return msgBox.shown.empty() ? exitcode::Ok : exitcode::Message;
+    return msgBox.shown() == 0 ? exitcode::Ok : exitcode::Message;
 }

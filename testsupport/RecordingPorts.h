@@ -1,8 +1,7 @@
 #pragma once
 // Message box and mouse pointer ports that remember what they were told, and
-// HeadlessRun: a whole session over the headless ports.
+// HeadlessRun: a whole session over the headless ports, for tests and benchmarks.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,9 @@
 
 class RecordingMessageBox : public MessageBoxPort {
   public:
-    // Called for each box as it is shown (kolvane-cli prints it).
-    std::function<void(const std::string&)> onShow;
     std::vector<std::string> shown;
 
-    void show(const std::string& text) override {
-        shown.push_back(text);
-        if (onShow) onShow(text);
-    }
+    void show(const std::string& text) override { shown.push_back(text); }
 };
 
 class RecordingPointer : public MousePointerPort {
