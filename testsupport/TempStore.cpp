@@ -22,6 +22,58 @@ TempStore::~TempStore() {
     std::filesystem::remove_all(folder_, ec);
 }
 
+namespace {
+
+std::string quotedCell(int i, int j) {
+    return "\"r" + std::to_string(i) + "c" + std::to_string(j) + "\"";
+}
+
+}  // namespace
+
+void TempStore::addTable(int order, const std::vector<SquareRows>& squares) {
+    addTable(order, order, squares);
+}
+
+void TempStore::addTable(int order, int nOrd, const std::vector<SquareRows>& squares) {
+    addTable(order, nOrd, static_cast<int>(squares.size()), [&](int r, int i, int j) {
+        return squares[static_cast<std::size_t>(r)][static_cast<std::size_t>(i - 1)]
+                      [static_cast<std::size_t>(j - 1)];
+    });
+}
+
+void TempStore::addTable(int order, int nOrd, int count,
+                         const std::function<std::int32_t(int r, int i, int j)>& cell) {
+    RawDb raw(db_);
+    // Test files need not survive a power cut.
+    raw.exec("PRAGMA synchronous = OFF");
+    const std::string table = "\"Ord" + std::to_string(order) + "\"";
+    std::string create = "CREATE TABLE " + table + " (\"nOrd\" SMALLINT NOT NULL";
+    std::string insert = "INSERT INTO " + table + " VALUES (?";
+    for (int i = 1; i <= order; ++i) {
+        for (int j = 1; j <= order; ++j) {
+            create += ", " + quotedCell(i, j) + " INTEGER NOT NULL";
+            insert += ", ?";
+        }
+    }
+    raw.exec(create + ")");
+    raw.exec("CREATE INDEX \"Ord" + std::to_string(order) + "_nOrd\" ON " + table + " (\"nOrd\")");
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw.handle(), (insert + ")").c_str(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(raw.handle()));
+    raw.exec("BEGIN");
+    for (int r = 0; r < count; ++r) {
+        sqlite3_bind_int(st, 1, nOrd);
+        int pos = 2;
+        for (int i = 1; i <= order; ++i)
+            for (int j = 1; j <= order; ++j) sqlite3_bind_int(st, pos++, cell(r, i, j));
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(raw.handle()));
+    }
+    sqlite3_finalize(st);
+    raw.exec("COMMIT");
+}
+
 RawDb::RawDb(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path);

@@ -1,17 +1,22 @@
 #pragma once
-// Real database files for the store's tests: a fresh folder per test holding
-// an empty kx.mdb (zero bytes, as the build puts beside the programs), a raw
-// SQLite connection to look at what the store wrote, and squares filled in
-// directly.
+// Real database files for the tests and benchmarks: a fresh folder holding an
+// empty kx.mdb (zero bytes, as the build puts beside the programs), tables
+// written with SQL of its own in the layout the store uses (table "OrdN" with
+// "nOrd" and then "r1c1" ... "rNcN", row by row, one record per square), a raw
+// SQLite connection to look at what the store wrote, and squares put into the
+// module state directly.
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/headless/HeadlessWindow.h"
 #include "engine/headless/MemoryGrid.h"
 #include "testsupport/RecordingPorts.h"
+
+using SquareRows = std::vector<std::vector<std::int32_t>>;  // rows of cells
 
 class TempStore {
   public:
@@ -22,6 +27,15 @@ class TempStore {
 
     const std::string& folder() const { return folder_; }
     const std::string& db() const { return db_; }  // folder/kx.mdb
+
+    // Creates the table of `order` (with its "nOrd" index) and adds the
+    // squares, "nOrd" holding `order`.
+    void addTable(int order, const std::vector<SquareRows>& squares);
+    // As addTable, with the value of "nOrd" given apart from the table's order.
+    void addTable(int order, int nOrd, const std::vector<SquareRows>& squares);
+    // `count` records, cell (i, j) of record r (from 0) being cell(r, i, j).
+    void addTable(int order, int nOrd, int count,
+                  const std::function<std::int32_t(int r, int i, int j)>& cell);
 
   private:
     std::string folder_;

@@ -14,7 +14,7 @@
 #include "reports/SavedForm.h"
 #include "reports/tests/GoldenReports.h"
 #include "testsupport/CliRunner.h"
-#include "testsupport/TestStore.h"
+#include "testsupport/GoldenStore.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class ReportCli : public ::testing::Test {
     }
     // The same on the test's store.
     Result runOnStore(std::vector<std::string> args) const {
-        args.insert(args.end(), {"--db", store.path()});
+        args.insert(args.end(), {"--db", store.db()});
         return run(std::move(args));
     }
 
@@ -58,7 +58,7 @@ class ReportCli : public ::testing::Test {
                                   std::regex_constants::format_first_only);
     }
 
-    TestStore store{"cli"};
+    TempStore store;
     fs::path dir = fs::temp_directory_path() /
                    (std::string("kv-reports-cli-") + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -108,7 +108,7 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
         {{}, 2, "kolvane-cli: report needs an ORDER"},
         {{"3", "4"}, 2, "kolvane-cli: report takes one ORDER"},
         {{"3", "--colour"}, 2, "kolvane-cli: report: unknown option --colour"},
-        {{"3", "-o", store.path()}, 2, "kolvane-cli: report: -o "},
+        {{"3", "-o", store.db()}, 2, "kolvane-cli: report: -o "},
     };
     for (const Case& c : cases) {
         const Result r = runOnStore(c.args);
@@ -129,7 +129,7 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
     }
     EXPECT_FALSE(fs::exists(dir / "none.mdb"));
     // -o naming the database is refused: the store is still there.
-    EXPECT_EQ(readFile(store.path()).substr(0, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_EQ(readFile(store.db()).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@
 #include "reports/SavedForm.h"
 #include "reports/frmReport.h"
 #include "reports/tests/GoldenReports.h"
+#include "testsupport/GoldenStore.h"
 #include "testsupport/RecordingPorts.h"
-#include "testsupport/TestStore.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class frmReportTest : public ::testing::Test {
   protected:
     frmReportTest() {
         addFixture(store);
-        run.s.dbFile = store.path();
+        run.s.dbFile = store.db();
         run.s.st.intNOrder = 4;
         w.setClock(&clock);
         w.setDialogs(&dialogs);
@@ -73,7 +73,7 @@ class frmReportTest : public ::testing::Test {
     QString boxText() const { return w.rtfReport->toPlainText(); }
     std::vector<std::string> messages() const { return run.msgBox.shown; }
 
-    TestStore store{"window"};
+    TempStore store;
     HeadlessRun run;
     FixedClock clock{"05/06/2024", "14:03:07"};
     ScriptedDialogs dialogs;
