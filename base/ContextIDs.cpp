@@ -5,7 +5,7 @@
 namespace ContextIDs {
 namespace {
 
-std::int32_t windowHandle = 0;
+std::int32_t storedHandle = 0;
 std::string helpFile;
 HelpViewerPort* viewer = nullptr;
 
@@ -13,15 +13,15 @@ constexpr char kSeparator = '/';
 
 }  // namespace
 
-std::string HelpFilePath(const std::string& folder) {
+std::string helpFilePath(const std::string& folder) {
     const auto last = folder.find_last_not_of(' ');
     const bool endsWithSeparator = last != std::string::npos && folder[last] == kSeparator;
     return folder + (endsWithSeparator ? "vlr.hlp" : std::string(1, kSeparator) + "vlr.hlp");
 }
 
 void InitHelp(std::int32_t hWnd) {
-    windowHandle = hWnd;
-    helpFile = HelpFilePath(applicationFolder());
+    storedHandle = hWnd;
+    helpFile = helpFilePath(applicationFolder());
 }
 
 void QuitHelp() {
@@ -43,13 +43,13 @@ void ShowHelpContext(std::int32_t contextId) {
 const std::string& HelpFile() {
     return helpFile;
 }
-void SetHelpFile(const std::string& path) {
+void setHelpFile(const std::string& path) {
     helpFile = path;
 }
-std::int32_t WindowHandle() {
-    return windowHandle;
+std::int32_t windowHandle() {
+    return storedHandle;
 }
-void SetViewer(HelpViewerPort* v) {
+void setViewer(HelpViewerPort* v) {
     viewer = v;
 }
 

@@ -34,7 +34,7 @@ constexpr std::int32_t HelpAbout = 600;      // the About box and its "OK" butto
 // The help file beside the executable: folder + "/vlr.hlp", or folder +
 // "vlr.hlp" when the folder (leading and trailing spaces aside) already ends
 // with "/", as the root folder does. The folder itself is kept untrimmed.
-std::string HelpFilePath(const std::string& folder);
+std::string helpFilePath(const std::string& folder);
 
 // Stores the main window's handle and sets the help file setting from the
 // executable's folder. Called once by the main window's load step.
@@ -50,10 +50,10 @@ void ShowHelpContext(std::int32_t contextId);
 
 // The help file setting (App.HelpFile) and the stored window handle.
 const std::string& HelpFile();
-void SetHelpFile(const std::string& path);
-std::int32_t WindowHandle();
+void setHelpFile(const std::string& path);
+std::int32_t windowHandle();
 
 // The viewer every call goes to; nullptr for none. Not owned.
-void SetViewer(HelpViewerPort* viewer);
+void setViewer(HelpViewerPort* viewer);
 
 }  // namespace ContextIDs

@@ -154,6 +154,6 @@ std::int16_t readInt16(const std::string& text) {
 
 }  // namespace num
 
-std::int16_t CheckNumeric(std::string text) {
+std::int16_t CheckNumeric(const std::string& text) {
     return num::parseNumber(text) ? 1 : 0;
 }

@@ -37,4 +37,4 @@ std::int16_t readInt16(const std::string& text);
 }  // namespace num
 
 // 1 when the text is a number (num::parseNumber accepts it), else 0.
-std::int16_t CheckNumeric(std::string text);
+std::int16_t CheckNumeric(const std::string& text);

@@ -49,7 +49,7 @@ struct Recordset::Impl {
     std::vector<int> widths;  // 16, 32 or 0 (unchecked) per field
     std::vector<bool> required;
     Statement insert;
-    // UpdateUnlessFound's look-up and the fields it compares.
+    // updateUnlessFound's look-up and the fields it compares.
     Statement lookup;
     std::vector<std::int32_t> lookupFields;
 
@@ -341,7 +341,7 @@ void Recordset::Update() {
     live().append(nullptr);
 }
 
-bool Recordset::UpdateUnlessFound(const std::vector<std::int32_t>& fields) {
+bool Recordset::updateUnlessFound(const std::vector<std::int32_t>& fields) {
     return live().append(&fields);
 }
 

@@ -36,7 +36,7 @@ SaveOutcome SaveSquareRecord(Session& s) {
                     rs.setValue(cells.back(), s.st.lngMagicSq(i, j));
                 }
             }
-            written = rs.UpdateUnlessFound(cells);
+            written = rs.updateUnlessFound(cells);
             rs.Close();
             db.Close();
         });

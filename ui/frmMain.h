@@ -62,7 +62,30 @@ class frmMain : public QMainWindow {
     void mnuErrs_Click();
     void mnuAbout_Click();
 
-    // Table A: on the window.
+  protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
+    void buildWindow();
+    void buildCalculateFrame();
+    void buildMethodFrame();
+    void buildTransformFrame();
+    void buildTranslateFrame();
+    void buildExchangeFrame();
+    void buildMenu();
+    void buildTabOrder();
+    void setHelpContexts();
+    void connectControls();
+
+    // Runs a core command, then lets the grid show what it wrote.
+    void run(void (*command)(Session&));
+    void unloadOtherWindows();
+    static void directionTabStop(QRadioButton* option, bool selected);
+
+    // The controls and menu items, as the documentation names them (also
+    // their objectName, by which the tests find them). Table A: on the window.
     QLabel* imgMagic;
     QLabel* imgNotMagic;
     QPushButton* cmdSaveSq;
@@ -125,27 +148,8 @@ class frmMain : public QMainWindow {
     QAction* mnuLine;
     QAction* mnuAbout;
 
-  protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-  private:
-    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
-    void buildWindow();
-    void buildCalculateFrame();
-    void buildMethodFrame();
-    void buildTransformFrame();
-    void buildTranslateFrame();
-    void buildExchangeFrame();
-    void buildMenu();
-    void buildTabOrder();
-    void setHelpContexts();
-    void connectControls();
-
-    // Runs a core command, then lets the grid show what it wrote.
-    void run(void (*command)(Session&));
-    void unloadOtherWindows();
-    static void directionTabStop(QRadioButton* option, bool selected);
+    // The port reads and writes the controls for the core.
+    friend class frmMainPort;
 
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort* msgBox_;
@@ -155,5 +159,4 @@ class frmMain : public QMainWindow {
     PrinterFactory makePrinter_;
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;
-    // A mouse click into the order field selects its text once the click is done.
 };

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     HelpViewer viewer;
-    ContextIDs::SetViewer(&viewer);
+    ContextIDs::setViewer(&viewer);
     ContextHelp::install();
 
     QtMousePointer pointer;
@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
     w->show();
     w->activateWindow();
     const int status = QApplication::exec();
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
     return status;
 }

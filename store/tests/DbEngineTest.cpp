@@ -224,12 +224,12 @@ TEST_F(EngineTest, UpdateUnlessFoundAppendsOnlyARecordNotYetStored) {
         rs.setValue(a, k.a);
         rs.setValue(b, k.b);
         if (k.c) rs.setValue(c, *k.c);
-        EXPECT_EQ(rs.UpdateUnlessFound(k.over), k.written) << k.a << " " << k.b;
+        EXPECT_EQ(rs.updateUnlessFound(k.over), k.written) << k.a << " " << k.b;
         if (k.written) expected.push_back(k.b);
         EXPECT_EQ(rs.value("b"), 10) << "back on the first record";
     }
     EXPECT_EQ(rest(rs), expected);
-    EXPECT_EQ(errorOf([&] { rs.UpdateUnlessFound({a}); }), err::NotUpdatable)
+    EXPECT_EQ(errorOf([&] { rs.updateUnlessFound({a}); }), err::NotUpdatable)
         << "the new record was dropped";
 }
 

@@ -103,7 +103,8 @@ TEST_F(SaveTest, RotatedOrOneCellDifferentCopiesAreNewRecords) {
     std::vector<Cells> expected{original};
 
     setSquare(run.s.st, n, [&](std::int32_t i, std::int32_t j) {
-        return original[static_cast<std::size_t>((n - j) * n + (i - 1))];  // quarter turn
+        const int k = (n - j) * n + (i - 1);  // quarter turn
+        return original[static_cast<std::size_t>(k)];
     });
     EXPECT_EQ(press(), Messages{kRegistered});
     expected.push_back(cellsOf(run.s.st));
@@ -112,7 +113,8 @@ TEST_F(SaveTest, RotatedOrOneCellDifferentCopiesAreNewRecords) {
         Cells changed = original;
         changed[cell] = -changed[cell];
         setSquare(run.s.st, n, [&](std::int32_t i, std::int32_t j) {
-            return changed[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+            const int k = (i - 1) * n + (j - 1);
+            return changed[static_cast<std::size_t>(k)];
         });
         EXPECT_EQ(press(), Messages{kRegistered}) << "cell " << cell;
         expected.push_back(changed);

@@ -17,7 +17,7 @@ struct PathCase {
 class HelpFilePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(HelpFilePathTest, JoinsTheFolderAndTheFileName) {
-    EXPECT_EQ(ContextIDs::HelpFilePath(GetParam().folder), GetParam().helpFile);
+    EXPECT_EQ(ContextIDs::helpFilePath(GetParam().folder), GetParam().helpFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
@@ -50,25 +50,25 @@ class RecordingViewer : public HelpViewerPort {
 class ContextIDsCalls : public ::testing::Test {
   protected:
     RecordingViewer viewer;
-    void SetUp() override { ContextIDs::SetViewer(&viewer); }
+    void SetUp() override { ContextIDs::setViewer(&viewer); }
     void TearDown() override {
-        ContextIDs::SetViewer(nullptr);
-        ContextIDs::SetHelpFile("");
+        ContextIDs::setViewer(nullptr);
+        ContextIDs::setHelpFile("");
     }
 };
 
 TEST_F(ContextIDsCalls, InitHelpNamesTheFileBesideTheExecutable) {
     ContextIDs::InitHelp(0x1234);
-    EXPECT_EQ(ContextIDs::WindowHandle(), 0x1234);
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+    EXPECT_EQ(ContextIDs::windowHandle(), 0x1234);
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::helpFilePath(applicationFolder()));
     EXPECT_TRUE(viewer.calls.empty());
 }
 
 TEST_F(ContextIDsCalls, EachCallReachesTheViewerWithTheCurrentFile) {
-    ContextIDs::SetHelpFile("/a/vlr.hlp");
+    ContextIDs::setHelpFile("/a/vlr.hlp");
     ContextIDs::ShowHelpContents();
     ContextIDs::ShowHelpFinder();
-    ContextIDs::SetHelpFile("/b/vlr.hlp");  // read at each call, not once
+    ContextIDs::setHelpFile("/b/vlr.hlp");  // read at each call, not once
     ContextIDs::ShowHelpContext(ContextIDs::HelpTransform);
     ContextIDs::QuitHelp();
 
@@ -83,7 +83,7 @@ TEST_F(ContextIDsCalls, EachCallReachesTheViewerWithTheCurrentFile) {
 }
 
 TEST_F(ContextIDsCalls, WithoutAViewerNothingHappens) {
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
     ContextIDs::ShowHelpContents();
     ContextIDs::ShowHelpFinder();
     ContextIDs::ShowHelpContext(10);

@@ -131,13 +131,13 @@ TEST_F(HelpViewerTest, AMissingFileIsOneMessageAndNoWindow) {
 }
 
 TEST_F(HelpViewerTest, ReachedThroughContextIDs) {
-    ContextIDs::SetViewer(&viewer);
-    ContextIDs::SetHelpFile(file);
+    ContextIDs::setViewer(&viewer);
+    ContextIDs::setHelpFile(file);
     ContextIDs::ShowHelpContext(250);
     EXPECT_EQ(viewer.currentTopic(), "ctx250");
     ContextIDs::QuitHelp();
     EXPECT_FALSE(viewer.isVisible());
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
 }
 
 }  // namespace
