@@ -19,7 +19,8 @@
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
+QAction* item(QMenu* menu, const char* name, const char* caption,
+              const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);

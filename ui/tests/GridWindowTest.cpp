@@ -166,8 +166,8 @@ TEST_P(ExchangeTest, ClicksPickTheCellsThatExchangeSwaps) {
     for (std::size_t i = 0; i < c.clicks.size(); ++i)
         clickCell(c.clicks[i].first, c.clicks[i].second,
                   i % 2 == 0 ? Qt::LeftButton : Qt::RightButton);
-    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA, ui->lblRowPosB,
-                        ui->lblColPosB}),
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA,
+                        ui->lblRowPosB, ui->lblColPosB}),
               c.picks);
     press(ui->cmdInterchange);
     EXPECT_EQ(body(), c.square);

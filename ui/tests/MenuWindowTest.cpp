@@ -69,11 +69,14 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
         const char* shortcut;
         bool enabled;
     };
-    const Item items[] = {
-        {ui->mnuSalvar, "&Save", "Ctrl+S", true},   {ui->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
-        {ui->mnuSair, "E&xit", "Ctrl+Q", true},     {ui->mnuFazRel, "&Report...", "Ctrl+R", true},
-        {ui->mnuIndice, "&Introduction", "", true}, {ui->mnuContents, "&Contents", "", true},
-        {ui->mnuErrs, "&Errors", "Ctrl+E", false},  {ui->mnuAbout, "&About...", "", true}};
+    const Item items[] = {{ui->mnuSalvar, "&Save", "Ctrl+S", true},
+                          {ui->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
+                          {ui->mnuSair, "E&xit", "Ctrl+Q", true},
+                          {ui->mnuFazRel, "&Report...", "Ctrl+R", true},
+                          {ui->mnuIndice, "&Introduction", "", true},
+                          {ui->mnuContents, "&Contents", "", true},
+                          {ui->mnuErrs, "&Errors", "Ctrl+E", false},
+                          {ui->mnuAbout, "&About...", "", true}};
     for (const Item& i : items) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), QKeySequence(i.shortcut)) << i.caption;
@@ -86,8 +89,8 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
     EXPECT_EQ(bar[2]->text(), "&Help");
     EXPECT_EQ(ui->mnuArquivo->actions(),
               (QList<QAction*>{ui->mnuSalvar, ui->mnuImprGrade, ui->mnuSair}));
-    EXPECT_EQ(ui->mnuAjuda->actions(),
-              (QList<QAction*>{ui->mnuIndice, ui->mnuContents, ui->mnuErrs, ui->mnuLine, ui->mnuAbout}));
+    EXPECT_EQ(ui->mnuAjuda->actions(), (QList<QAction*>{ui->mnuIndice, ui->mnuContents, ui->mnuErrs,
+                                                        ui->mnuLine, ui->mnuAbout}));
     EXPECT_TRUE(ui->mnuLine->isSeparator());
 }
 
@@ -162,7 +165,7 @@ TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
     EXPECT_TRUE(reports[0]->isWindow());
     EXPECT_EQ(w->reportWindow(), reports[0]);
     QTest::qWait(20);
-    EXPECT_EQ(reports[0]->txtNOrder->text(), "5");
+    EXPECT_EQ(findNamed<QLineEdit>(*reports[0], "txtNOrder")->text(), "5");
     reports[0]->close();
     QTest::qWait(1);
 }

@@ -34,8 +34,8 @@ TEST_F(StartupTest, OpensWithTheOrderThreeSquareTestedMagic) {
 }
 
 TEST_F(StartupTest, SelectionsOptionsAndBoxesAreAtTheirStart) {
-    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA, ui->lblRowPosB,
-                        ui->lblColPosB}),
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA,
+                        ui->lblRowPosB, ui->lblColPosB}),
               "1 1 1 1 1 1");
     const auto& st = w->session().st;
     EXPECT_EQ(
@@ -44,7 +44,8 @@ TEST_F(StartupTest, SelectionsOptionsAndBoxesAreAtTheirStart) {
     EXPECT_FALSE(w->session().intFlagClk);
 
     EXPECT_TRUE(ui->optN->isChecked());
-    for (QRadioButton* o : {ui->optNe, ui->optE, ui->optSe, ui->optS, ui->optSw, ui->optW, ui->optNw})
+    for (QRadioButton* o :
+         {ui->optNe, ui->optE, ui->optSe, ui->optS, ui->optSw, ui->optW, ui->optNw})
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     EXPECT_TRUE(ui->chkOneRowCol->isChecked());
     EXPECT_TRUE(ui->chkOneRowCol->isEnabled());

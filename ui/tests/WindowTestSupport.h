@@ -21,8 +21,8 @@
 #include "testsupport/RecordingPorts.h"
 #include "ui/FlexGrid.h"
 #include "ui/QtPorts.h"
-#include "ui/tests/MainControls.h"
 #include "ui/frmMain.h"
+#include "ui/tests/MainControls.h"
 
 // Every call the program makes to the help viewer, as "contents", "finder",
 // "context N" or "quit".
