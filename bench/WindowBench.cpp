@@ -39,6 +39,8 @@ void CalculateAndRepaint(benchmark::State& state) {
     for (auto _ : state) {
         ui.txtNOrder->setText(order);
         ui.cmdCalcConst->click();
+        // Back in the event loop the grid takes the new square in.
+        QCoreApplication::processEvents();
         w.repaint();
     }
     if (!boxes.shown.empty()) state.SkipWithError("the command showed a message");

@@ -4,8 +4,10 @@
 // Reading a number cell gives its decimal text, exactly as if that text had
 // been stored. Shared by the in-memory grid and the Qt grid's model.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class GridCells {
@@ -22,6 +24,11 @@ class GridCells {
     void resize(std::int32_t rows, std::int32_t cols);
     void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
 
+    // A view's handler, told once when the cells change (size or contents)
+    // after the view last took note of them with changesSeen().
+    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+    void changesSeen() { changeTold_ = false; }
+
     // TextMatrix set/get; error 381 outside the grid.
     void setText(std::int32_t r, std::int32_t c, const std::string& text);
     std::string text(std::int32_t r, std::int32_t c) const;
@@ -35,12 +42,14 @@ class GridCells {
     bool isNumber(std::int32_t r, std::int32_t c) const { return kind_[index(r, c)] == Number; }
     std::int32_t number(std::int32_t r, std::int32_t c) const { return numbers_[index(r, c)]; }
     void putNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
+        changed();
         const auto i = index(r, c);
         if (kind_[i] == Text) texts_.erase(i);
         numbers_[i] = v;
         kind_[i] = Number;
     }
     void putEmpty(std::int32_t r, std::int32_t c) {
+        changed();
         const auto i = index(r, c);
         if (kind_[i] == Text) texts_.erase(i);
         kind_[i] = Empty;
@@ -63,6 +72,11 @@ class GridCells {
                static_cast<std::size_t>(c);
     }
     void check(std::int32_t r, std::int32_t c) const;
+    void changed() {
+        if (changeTold_ || !onChange_) return;
+        changeTold_ = true;
+        onChange_();
+    }
 
     std::int32_t rows_ = 0;
     std::int32_t cols_ = 0;
@@ -70,4 +84,6 @@ class GridCells {
     std::vector<std::int32_t> numbers_;
     std::vector<std::uint8_t> kind_;
     std::unordered_map<std::size_t, std::string> texts_;
+    std::function<void()> onChange_;
+    bool changeTold_ = false;
 };

@@ -26,6 +26,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     model_ = new GridModel(cells_, this);
     setModel(model_);
     widths_.assign(kDesignCols, kDefaultColWidth);
+    cells_.setChangeHandler([this] { showChangesLater(); });
 
     setFont(arialFont(9));
     setEditTriggers(NoEditTriggers);
@@ -68,6 +69,7 @@ void FlexGrid::refresh() {
     model_->reload();
     widths_.assign(static_cast<std::size_t>(std::max(cells_.cols(), 0)), kDefaultColWidth);
     widthsPending_ = true;
+    showChangesLater();
 }
 
 void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
@@ -75,6 +77,7 @@ void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
         throw RuntimeError(err::InvalidGridIndex);
     widths_[static_cast<std::size_t>(col)] = twips;
     widthsPending_ = true;
+    showChangesLater();
 }
 
 std::int16_t FlexGrid::colWidth(int col) const {
@@ -101,7 +104,16 @@ void FlexGrid::applyWidths() {
         h->resizeSection(static_cast<int>(c - 1), pixels(widths_[c]));
 }
 
-void FlexGrid::sync() {
+void FlexGrid::showChangesLater() {
+    if (showPending_) return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { showChanges(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::showChanges() {
+    showPending_ = false;
+    cells_.changesSeen();
     model_->reloadIfResized();
     applyWidths();
     model_->contentsChanged();

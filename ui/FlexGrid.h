@@ -10,8 +10,9 @@
 // mouseUp after the selection has been updated; a release on a fixed cell
 // reports that cell (row 0 or column 0), one over no cell at all reports -1.
 //
-// The core writes cells straight into the store: the owner calls sync() after
-// each command so the view shows what the store now holds.
+// The core writes cells straight into the store, which tells the grid; the
+// grid then shows what the store holds once the command has returned to the
+// event loop, so a command's many writes make one update.
 #include <QTableView>
 #include <cstdint>
 #include <vector>
@@ -34,10 +35,6 @@ class FlexGrid : public QTableView, public GridPort {
     std::int32_t colSel() const override;
     void setColSel(std::int32_t col) override;
 
-    // Applies the column widths set since the last call and redraws the cells
-    // in view, fixed cells included.
-    void sync();
-
     // What the cell shows, fixed cells included; its width in twips as set.
     QString displayText(int row, int col) const;
     std::int16_t colWidth(int col) const;
@@ -55,6 +52,10 @@ class FlexGrid : public QTableView, public GridPort {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // Applies the column widths set since the last call and redraws the cells
+    // in view, fixed cells included; showChangesLater queues it once.
+    void showChanges();
+    void showChangesLater();
     void applyWidths();
     void releasedAt(std::int32_t row, std::int32_t col);
     void paintCorner();
@@ -64,6 +65,7 @@ class FlexGrid : public QTableView, public GridPort {
     QAbstractButton* corner_ = nullptr;
     std::vector<std::int16_t> widths_;
     bool widthsPending_ = false;
+    bool showPending_ = false;
     std::int32_t rowSel_ = 1;
     std::int32_t colSel_ = 1;
     // While mouseUp is raised for a release over no cell, RowSel/ColSel say so.

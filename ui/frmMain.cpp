@@ -93,7 +93,6 @@ void frmMain::directionTabStop(QRadioButton* option, bool selected) {
 
 void frmMain::run(void (*command)(Session&)) {
     command(*s_);
-    flxgrdMagicSq->sync();
 }
 
 void frmMain::connectControls() {
@@ -134,7 +133,6 @@ void frmMain::Form_Load() {
         move(area.x() + static_cast<int>(left), area.y());
     }
     frmMainHandlers::loadFirstSquare(*s_);
-    flxgrdMagicSq->sync();
     txtNOrder->setFocus(Qt::OtherFocusReason);
 }
 

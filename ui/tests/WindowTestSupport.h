@@ -85,7 +85,11 @@ class WindowTest : public ::testing::Test {
         QTest::keyClick(ui->txtNOrder, Qt::Key_Delete);
         QTest::keyClicks(ui->txtNOrder, text);
     }
-    void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The click, then the event loop's turn, in which the grid shows the command's writes.
+    void press(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     void clickCell(int r, int c, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* target = grid().cellWidget(r, c);
         QTest::mouseClick(target, button, Qt::NoModifier, grid().cellRect(r, c).center());
