@@ -25,15 +25,6 @@ class frmAbout : public QDialog {
 
     explicit frmAbout(QWidget* parent = nullptr, MousePointerPort* pointer = nullptr);
 
-    QPushButton* cmdOK;
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* Image1;
-    QLabel* lblSaSite;
-    QLabel* lblSaMail;
-    QLabel* lblDisclaimer;
-
     void Form_Load();
     void Form_Activate();
     void cmdOK_Click();
@@ -46,5 +37,15 @@ class frmAbout : public QDialog {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The controls, as the documentation names them (also their objectName).
+    QPushButton* cmdOK;
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* Image1;
+    QLabel* lblSaSite;
+    QLabel* lblSaMail;
+    QLabel* lblDisclaimer;
+
     MousePointerPort* pointer_;
 };
