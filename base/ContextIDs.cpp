@@ -1,5 +1,8 @@
 #include "base/ContextIDs.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/AppPath.h"
 
 namespace ContextIDs {
@@ -19,9 +22,19 @@ std::string helpFilePath(const std::string& folder) {
     return folder + (endsWithSeparator ? "vlr.hlp" : std::string(1, kSeparator) + "vlr.hlp");
 }
 
+std::string helpFileFor(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string beside = helpFilePath(folder);
+    if (fs::is_regular_file(beside, ec)) return beside;
+    const std::string installed = installedDataFile(folder, "vlr.hlp");
+    if (fs::is_regular_file(installed, ec)) return installed;
+    return beside;
+}
+
 void InitHelp(std::int32_t hWnd) {
     storedHandle = hWnd;
-    helpFile = helpFilePath(applicationFolder());
+    helpFile = helpFileFor(applicationFolder());
 }
 
 void QuitHelp() {

@@ -2,13 +2,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Version.h"
 #include "base/AppPath.h"
+#include "base/ContextIDs.h"
 #include "cli/Commands.h"
 
 namespace {
 const char* const kUsage =
     "usage: kolvane-cli square ORDER [ACTION...] [--json] [--summary] [--db FILE]\n"
     "       kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]\n"
+    "       kolvane-cli --paths | --version | --help\n"
     "\n"
     "square actions, run in the order given:\n"
     "  --rotate  --reflect-h  --reflect-v\n"
@@ -18,7 +21,8 @@ const char* const kUsage =
 }
 
 int reportUsage(const UsageError& e) {
-    std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n", e.text.c_str());
+    std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
+    std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }
 
@@ -26,19 +30,34 @@ void printMessageBox(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-std::string databaseFile(const std::string& dbOption) {
-    return dbOption.empty() ? applicationFolder() + "/kx.mdb" : dbOption;
+std::string databaseFile(const std::string& dbOption, bool usesStore) {
+    if (!dbOption.empty()) return dbOption;
+    return usesStore ? defaultDatabaseFile() : databaseFileLocation(currentPlaces());
 }
+
+namespace {
+// The files a run without --db would use; naming them makes nothing.
+int printPaths() {
+    std::printf("database: %s\nhelp: %s\n", databaseFile("", false).c_str(),
+                ContextIDs::helpFileFor(applicationFolder()).c_str());
+    return exitcode::Ok;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "square") == 0)
         return runSquareCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return runReportCommand(argc - 1, argv + 1);
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return exitcode::Ok;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("kolvane-cli " KV_VERSION_TEXT);
+        return exitcode::Ok;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--paths") == 0) return printPaths();
     std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }

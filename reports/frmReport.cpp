@@ -1,6 +1,9 @@
 #include "reports/frmReport.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFile>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +15,12 @@
 #include "base/ContextIDs.h"
 #include "base/Numeric.h"
 #include "base/RuntimeError.h"
+#include "base/SafeFile.h"
 #include "qtcommon/HelpContext.h"
 #include "qtcommon/QtMessageBox.h"
 #include "qtcommon/SelectOnFocus.h"
 #include "qtcommon/Twips.h"
 #include "qtcommon/UiFont.h"
-#include "reports/QtClock.h"
 #include "reports/ReportBox.h"
 #include "reports/ReportBuilder.h"
 #include "reports/ReportDialogs.h"
@@ -34,6 +37,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromLatin1(tip));
     b->setGeometry(place);
+    // Enter on the focused button presses it, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -61,7 +66,7 @@ void checkPrinter(const QPrinter& printer) {
 frmReport::frmReport(const Session& mainSession, QWidget* parent)
     : QWidget(parent),
       main_(mainSession),
-      systemClock_(std::make_unique<QtClock>()),
+      systemClock_(std::make_unique<SystemClock>()),
       systemDialogs_(std::make_unique<QtReportDialogs>()),
       ownMsgBox_(std::make_unique<QtMessageBox>(this)),
       clock_(systemClock_.get()),
@@ -113,6 +118,8 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // Enter in the order field presses "Make &Report".
+    connect(txtNOrder, &QLineEdit::returnPressed, cmdRun, &QPushButton::click);
 
     connect(static_cast<QGuiApplication*>(QCoreApplication::instance()),
             &QGuiApplication::focusWindowChanged, this,
@@ -173,6 +180,9 @@ void frmReport::Form_Activate() {
     main_.pointer.set(pointer::Default);
     const std::string order = std::to_string(main_.st.intNOrder);
     txtNOrder->setText(QString::fromStdString(order));
+    // Setting the text put the caret after it; the field that has the focus
+    // (or gets it as the window comes up) shows its text selected again.
+    if (txtNOrder->hasFocus() || focusWidget() == txtNOrder || !focusWidget()) txtNOrder_GotFocus();
     try {
         intNOrderRel = num::readInt16(order);
     } catch (const RuntimeError& e) {
@@ -214,6 +224,14 @@ void frmReport::cmdPrint_Click() {
         QPrinter printer(QPrinter::HighResolution);
         if (dialogs_->setUpPrinter(this, printer, hasSelection)) {
             checkPrinter(printer);
+            // Printed to a file: into a temporary one beside it, which takes
+            // its place once the printout is whole.
+            std::unique_ptr<safeFile::Replacement> file;
+            if (!printer.outputFileName().isEmpty()) {
+                file = std::make_unique<safeFile::Replacement>(
+                    QFile::encodeName(printer.outputFileName()).toStdString());
+                printer.setOutputFileName(QFile::decodeName(file->tempPath().c_str()));
+            }
             // The dialog proposes the selection when there is one; the user may
             // still choose the whole document there.
             rtfReport->printTo(printer,
@@ -221,6 +239,7 @@ void frmReport::cmdPrint_Click() {
             if (printer.printerState() == QPrinter::Error)
                 throw RuntimeError(err::PrinterError,
                                    "Printer error: the report could not be printed");
+            if (file) file->commit();
         }
     } catch (const RuntimeError& e) {
         if (!quiet(e)) showMessage(errorReportText(e));

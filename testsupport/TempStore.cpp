@@ -11,6 +11,11 @@ TempStore::TempStore() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kv-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     folder_ = pattern;
+    // Others may pass through and read it: some tests run a program as another user.
+    std::filesystem::permissions(
+        folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                     std::filesystem::perms::others_exec);
     db_ = folder_ + "/kx.mdb";
     std::ofstream(db_, std::ios::binary).flush();
 }
@@ -72,6 +77,10 @@ void TempStore::addTable(int order, int nOrd, int count,
     }
     sqlite3_finalize(st);
     raw.exec("COMMIT");
+}
+
+void TempStore::exec(const std::string& sql) {
+    RawDb(db_).exec(sql);
 }
 
 RawDb::RawDb(const std::string& path) {

@@ -33,6 +33,8 @@ class TempStore {
     void addTable(int order, const std::vector<SquareRows>& squares);
     // As addTable, with the value of "nOrd" given apart from the table's order.
     void addTable(int order, int nOrd, const std::vector<SquareRows>& squares);
+    // Runs SQL on the file, for tables another program might have written.
+    void exec(const std::string& sql);
     // `count` records, cell (i, j) of record r (from 0) being cell(r, i, j).
     void addTable(int order, int nOrd, int count,
                   const std::function<std::int32_t(int r, int i, int j)>& cell);

@@ -8,7 +8,8 @@
 // RowSel/ColSel are the grid coordinates of the selection's end cell. A
 // release of any mouse button over the grid, body or fixed cells, raises
 // mouseUp after the selection has been updated; a release on a fixed cell
-// reports that cell (row 0 or column 0), one over no cell at all reports -1.
+// reports that cell (row 0 or column 0), one over no cell at all the current
+// cell, where the selection still ends.
 //
 // The core writes cells straight into the store, which tells the grid; the
 // grid then shows what the store holds once the command has returned to the
@@ -35,6 +36,9 @@ class FlexGrid : public QTableView, public GridPort {
     std::int32_t colSel() const override;
     void setColSel(std::int32_t col) override;
 
+    // Scrolls back to the first row and column.
+    void showTopLeft();
+
     // What the cell shows, fixed cells included; its width in twips as set.
     QString displayText(int row, int col) const;
     std::int16_t colWidth(int col) const;
@@ -57,6 +61,7 @@ class FlexGrid : public QTableView, public GridPort {
     void showChanges();
     void showChangesLater();
     void applyWidths();
+    int narrowestColumn() const;
     void releasedAt(std::int32_t row, std::int32_t col);
     void paintCorner();
 
@@ -68,6 +73,4 @@ class FlexGrid : public QTableView, public GridPort {
     bool showPending_ = false;
     std::int32_t rowSel_ = 1;
     std::int32_t colSel_ = 1;
-    // While mouseUp is raised for a release over no cell, RowSel/ColSel say so.
-    bool offCell_ = false;
 };

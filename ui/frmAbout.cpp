@@ -10,17 +10,12 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "Version.h"
 #include "base/ContextIDs.h"
 #include "qtcommon/Twips.h"
 #include "qtcommon/UiFont.h"
 #include "ui/AppIcon.h"
 #include "ui/ContextHelp.h"
-
-#ifndef KV_VERSION_MAJOR
-#define KV_VERSION_MAJOR 1
-#define KV_VERSION_MINOR 1
-#define KV_VERSION_PATCH 0
-#endif
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/modMsCalcs.h"
 #include "testsupport/RecordingPorts.h"
+#include "testsupport/TestNames.h"
 
 namespace {
 
@@ -49,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstantCase{.n = 3, .a = -16385, .overflow = true},
                       ConstantCase{.n = 3, .a = 16383, .constant = 49161},
                       // A genuine constant of 0 is not an overflow.
-                      ConstantCase{.n = 3, .a = -4, .constant = 0}));
+                      ConstantCase{.n = 3, .a = -4, .constant = 0}),
+    [](const auto& info) {
+        const ConstantCase& c = info.param;
+        return "n" + std::to_string(c.n) + "a" + testName(std::to_string(c.a)) + "d" +
+               testName(std::to_string(c.d));
+    });
 
 TEST(MagicConstant, AnOverflowIsReportedOnceAndGivesNoConstant) {
     HeadlessRun run;
