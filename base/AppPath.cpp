@@ -97,7 +97,7 @@ std::string installedDataFile(const std::string& programFolder, const std::strin
 }
 
 std::string defaultDatabaseFile(const AppPlaces& places) {
-    const std::string store = databaseFileLocation(places);
+    std::string store = databaseFileLocation(places);
     std::error_code ec;
     if (!fs::exists(store, ec) && !ec)
         makeFromTemplate(installedDataFile(places.programFolder, "kx.mdb"), store);

@@ -25,9 +25,9 @@ std::string helpFilePath(const std::string& folder) {
 std::string helpFileFor(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const std::string beside = helpFilePath(folder);
+    std::string beside = helpFilePath(folder);
     if (fs::is_regular_file(beside, ec)) return beside;
-    const std::string installed = installedDataFile(folder, "vlr.hlp");
+    std::string installed = installedDataFile(folder, "vlr.hlp");
     if (fs::is_regular_file(installed, ec)) return installed;
     return beside;
 }

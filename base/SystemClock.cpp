@@ -22,12 +22,11 @@ const char* timeLocaleName() {
 // One locale object for the call; the C locale when the name is not installed.
 class Locale {
   public:
-    Locale() : loc_(newlocale(LC_ALL_MASK, timeLocaleName(), static_cast<locale_t>(0))) {
-        if (loc_ == static_cast<locale_t>(0))
-            loc_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    Locale() : loc_(newlocale(LC_ALL_MASK, timeLocaleName(), nullptr)) {
+        if (loc_ == nullptr) loc_ = newlocale(LC_ALL_MASK, "C", nullptr);
     }
     ~Locale() {
-        if (loc_ != static_cast<locale_t>(0)) freelocale(loc_);
+        if (loc_ != nullptr) freelocale(loc_);
     }
     Locale(const Locale&) = delete;
     Locale& operator=(const Locale&) = delete;
@@ -70,7 +69,7 @@ std::string SystemClock::format(const char* spec) const {
     std::tm local{};
     localtime_r(&moment, &local);
     const Locale loc;
-    if (loc.get() == static_cast<locale_t>(0)) return std::string();
+    if (loc.get() == nullptr) return std::string();
     char buf[256];
     const std::size_t n = strftime_l(buf, sizeof buf, spec, &local, loc.get());
     return toUtf8(std::string(buf, n), nl_langinfo_l(CODESET, loc.get()));
