@@ -1,9 +1,9 @@
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 #include <string_view>
 
-#include "SquareFileJson.h"
-#include "SquareFileNumbers.h"
+#include "analysis/SquareFileJson.h"
+#include "analysis/SquareFileNumbers.h"
 
 namespace squareFile {
 

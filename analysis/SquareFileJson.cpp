@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "SquareFileJson.h"
-#include "SquareFileNumbers.h"
+#include "analysis/SquareFileJson.h"
+#include "analysis/SquareFileNumbers.h"
 
 namespace squareFile::detail {
 namespace {

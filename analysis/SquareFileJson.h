@@ -2,7 +2,7 @@
 // Inside the square-file reader: the JSON form (SquareFile.h).
 #include <string_view>
 
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 namespace squareFile::detail {
 

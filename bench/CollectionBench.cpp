@@ -17,17 +17,19 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "BenchFolder.h"
-#include "Collection.h"
-#include "CollectionModel.h"
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "RecordingPorts.h"
-#include "SquareForms.h"
-#include "frmCollection.h"
-#include "frmMain.h"
-#include "frmMainCalc.h"
-#include "modDbManip.h"
+#include "analysis/SquareForms.h"
+#include "bench/BenchFolder.h"
+#include "store/Collection.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/CollectionModel.h"
+#include "ui/frmCollection.h"
+#include "ui/frmMain.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
+#include "ui/tests/MainControls.h"
 
 namespace {
 
@@ -140,8 +142,9 @@ void LoadIntoTheMainWindow(benchmark::State& state) {
     frmMain w(&boxes);
     w.session().dbFile = fixture();
     w.show();
-    w.txtNOrder->setText(QStringLiteral("10"));
-    w.cmdCalcConst->click();
+    const MainControls ui(w);
+    ui.txtNOrder->setText(QStringLiteral("10"));
+    ui.cmdCalcConst->click();
     w.mnuCollection_Click();
     frmCollection& c = *w.collectionWindow();
     QCoreApplication::processEvents();
@@ -155,7 +158,7 @@ void LoadIntoTheMainWindow(benchmark::State& state) {
         w.repaint();
     }
     if (!boxes.shown.empty()) state.SkipWithError(boxes.shown[0].c_str());
-    if (w.lblMethod->text() != QStringLiteral("Stored")) state.SkipWithError("nothing was loaded");
+    if (ui.lblMethod->text() != QStringLiteral("Stored")) state.SkipWithError("nothing was loaded");
 }
 BENCHMARK(LoadIntoTheMainWindow)->Unit(benchmark::kMillisecond);
 

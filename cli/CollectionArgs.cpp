@@ -1,10 +1,10 @@
-#include "CollectionArgs.h"
+#include "cli/CollectionArgs.h"
 
 #include <algorithm>
 
-#include "Commands.h"
-#include "ReportOrder.h"
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
+#include "cli/Commands.h"
+#include "reports/ReportOrder.h"
 
 CollectionArgs parseCollectionArgs(const std::string& command, int argc, char** argv,
                                    const std::vector<std::string>& allowed, std::size_t maxWords) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 struct CollectionArgs {
     std::vector<std::string> words;  // the positional arguments, in order

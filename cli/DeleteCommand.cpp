@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "Collection.h"
-#include "CollectionArgs.h"
-#include "Commands.h"
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
+#include "cli/CollectionArgs.h"
+#include "cli/Commands.h"
+#include "store/Collection.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Collection.h"
-#include "CollectionArgs.h"
-#include "Commands.h"
+#include "cli/CollectionArgs.h"
+#include "cli/Commands.h"
+#include "store/Collection.h"
 
 namespace {
 

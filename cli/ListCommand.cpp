@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "Collection.h"
-#include "CollectionArgs.h"
-#include "Commands.h"
-#include "LoadSquare.h"
-#include "RuntimeError.h"
-#include "SquareOutput.h"
-#include "headless/RecordingPorts.h"
+#include "base/RuntimeError.h"
+#include "cli/CliPorts.h"
+#include "cli/CollectionArgs.h"
+#include "cli/Commands.h"
+#include "cli/SquareOutput.h"
+#include "store/Collection.h"
+#include "ui/logic/LoadSquare.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ int show(const CollectionArgs& a) {
                         std::to_string(n) + " in the store.");
         return exitcode::Message;
     }
-    HeadlessRun run;
-    run.msgBox.onShow = printMessageBox;
+    CliSession run;
     if (!modMsCalcs::loadSquare(run.s, n, std::move(sq->cells), "Stored")) return exitcode::Message;
     printSquareResult(stdout, run, a.json ? SquareFormat::Json : SquareFormat::Text, false);
     return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;

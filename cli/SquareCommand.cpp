@@ -8,13 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "Commands.h"
-#include "PrintAction.h"
-#include "SquareOutput.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
-#include "headless/RecordingPorts.h"
-#include "modDbManip.h"
+#include "cli/CliPorts.h"
+#include "cli/Commands.h"
+#include "cli/PrintAction.h"
+#include "cli/SquareOutput.h"
+#include "store/modDbManip.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void clickOption(Session& s, Direction d) {
 }
 
 struct Runner {
-    HeadlessRun& run;
+    CliSession& run;
     bool printed = false;
 
     void operator()(Simple a) {
@@ -209,11 +210,6 @@ void checkPicks(const Options& o, const GridCells& g) {
     }
 }
 
-// The one message box that reports success rather than an error or refusal.
-bool isSuccessMessage(const std::string& text) {
-    return text == modDbManip::kRegisteredMessage;
-}
-
 }  // namespace
 
 int runSquareCommand(int argc, char** argv) {
@@ -224,21 +220,16 @@ int runSquareCommand(int argc, char** argv) {
         return reportUsage(e);
     }
 
-    HeadlessRun run;
+    CliSession run;
     run.s.dbFile = databaseFile(o.db, saves(o));
     run.s.copiesUpToSymmetry = o.symmetric;
-    bool errorShown = false;
-    run.msgBox.onShow = [&](const std::string& text) {
-        printMessageBox(text);
-        if (!isSuccessMessage(text)) errorShown = true;
-    };
 
     frmMainHandlers::loadFirstSquare(run.s);
     run.win.setText(Field::txtNOrder, o.order);
     frmMainHandlers::cmdCalcConst_Click(run.s);
     // A refused order leaves the start-up square in place; printing it would
     // pass it off as the square asked for.
-    if (errorShown) return exitcode::Message;
+    if (run.msgBox.errorShown()) return exitcode::Message;
 
     try {
         checkPicks(o, run.grid.cells());
@@ -249,5 +240,5 @@ int runSquareCommand(int argc, char** argv) {
     for (const Action& a : o.actions) std::visit(runner, a);
     if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary);
     std::fflush(stdout);
-    return errorShown ? exitcode::Message : exitcode::Ok;
+    return run.msgBox.errorShown() ? exitcode::Message : exitcode::Ok;
 }

@@ -1,4 +1,4 @@
-#include "SquareOutput.h"
+#include "cli/SquareOutput.h"
 
 #include <charconv>
 #include <string>
@@ -67,7 +67,7 @@ void jsonCell(Writer& w, const GridCells& g, std::int32_t r, std::int32_t c) {
 
 }  // namespace
 
-void printSquareResult(std::FILE* out, const HeadlessRun& run, SquareFormat format, bool summary) {
+void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat format, bool summary) {
     const auto& st = run.s.st;
     const GridCells& g = run.grid.cells();
     const std::int32_t n = st.lngMagicSq.allocated() ? st.intNOrder : 0;

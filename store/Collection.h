@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 namespace collection {
 

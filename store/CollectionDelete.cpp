@@ -1,8 +1,8 @@
 // The checked delete: the record is named by its rowid, and inside the write
 // transaction it must still hold the numbers the user saw, else nothing goes.
-#include "Collection.h"
-#include "CollectionStore.h"
-#include "OrderTable.h"
+#include "store/Collection.h"
+#include "store/CollectionStore.h"
+#include "store/OrderTable.h"
 
 namespace collection {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Collection.h"
-#include "CollectionStore.h"
-#include "OrderTable.h"
-#include "SafeFile.h"
-#include "TextFile.h"
+#include "analysis/TextFile.h"
+#include "base/SafeFile.h"
+#include "store/Collection.h"
+#include "store/CollectionStore.h"
+#include "store/OrderTable.h"
 
 namespace collection {
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <unordered_map>
 
-#include "Collection.h"
-#include "CollectionStore.h"
-#include "OrderTable.h"
-#include "SquareForms.h"
-#include "SymmetricCopy.h"
+#include "analysis/SquareForms.h"
+#include "store/Collection.h"
+#include "store/CollectionStore.h"
+#include "store/OrderTable.h"
+#include "store/SymmetricCopy.h"
 
 namespace collection {
 namespace {

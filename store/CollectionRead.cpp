@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "Collection.h"
-#include "CollectionStore.h"
-#include "LineSums.h"
-#include "Numeric.h"
-#include "OrderTable.h"
-#include "SquareForms.h"
+#include "analysis/LineSums.h"
+#include "analysis/SquareForms.h"
+#include "base/Numeric.h"
+#include "store/Collection.h"
+#include "store/CollectionStore.h"
+#include "store/OrderTable.h"
 
 namespace collection {
 namespace detail {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DbEngine.h"
+#include "store/DbEngine.h"
 
 namespace collection::detail {
 

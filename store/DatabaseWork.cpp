@@ -1,8 +1,8 @@
 // The engine's catalogue listing, action statements and workspace
 // transactions (declared with the rest of Database in DbEngine.h).
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "SqliteHandle.h"
+#include "base/Numeric.h"
+#include "store/DbEngine.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 

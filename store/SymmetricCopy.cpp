@@ -1,13 +1,13 @@
-#include "SymmetricCopy.h"
+#include "store/SymmetricCopy.h"
 
 #include <vector>
 
-#include "CurrentSquare.h"
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "OrderTable.h"
-#include "SquareForms.h"
-#include "Trap.h"
+#include "analysis/SquareForms.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "store/CurrentSquare.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
 
 namespace collection {
 
@@ -48,7 +48,7 @@ collection::StoredCopy FindRegisteredCopy(Session& s, bool* failed) {
     *failed = false;
     s.pointer.set(pointer::Hourglass);
     collection::StoredCopy found;
-    const bool checked = trap(s, MsgText::Module, true, [&] {
+    const bool checked = trapStep(s, [&] {
         const std::int16_t n = currentOrder(s.st);
         const std::int32_t* square = s.st.lngMagicSq.data();
         const std::vector<std::int32_t> wanted = analysis::frenicleSquare(square, n);

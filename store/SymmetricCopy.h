@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace collection {
 

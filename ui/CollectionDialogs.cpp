@@ -1,4 +1,4 @@
-#include "CollectionDialogs.h"
+#include "ui/CollectionDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QProgressDialog>
 #include <memory>
 
-#include "UiPorts.h"
+#include "base/UiPorts.h"
 
 namespace {
 const char* const kCsvFilter = "CSV file (*.csv)";

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "CollectionModel.h"
+#include "ui/CollectionModel.h"
 
 #include <algorithm>
 

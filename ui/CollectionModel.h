@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Collection.h"
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
+#include "store/Collection.h"
 
 class CollectionModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "CollectionSettings.h"
+#include "ui/CollectionSettings.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
-#include "GridModel.h"
+#include "ui/GridModel.h"
 
 #include <QBrush>
 
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 GridModel::GridModel(const GridCells& cells, QObject* parent)
     : QAbstractTableModel(parent), cells_(cells), rows_(cells.rows()), cols_(cells.cols()) {}

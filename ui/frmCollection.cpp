@@ -1,4 +1,4 @@
-#include "frmCollection.h"
+#include "ui/frmCollection.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,13 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "CollectionDialogs.h"
-#include "CollectionModel.h"
-#include "CollectionSettings.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "LoadSquare.h"
-#include "QtPorts.h"
+#include "base/ContextIDs.h"
+#include "ui/CollectionDialogs.h"
+#include "ui/CollectionModel.h"
+#include "ui/CollectionSettings.h"
+#include "ui/ContextHelp.h"
+#include "ui/QtPorts.h"
+#include "ui/logic/LoadSquare.h"
 
 namespace {
 

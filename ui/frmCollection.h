@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "Collection.h"
-#include "RuntimeError.h"
-#include "Session.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
+#include "store/Collection.h"
 
 class CollectionDialogs;
 class CollectionModel;

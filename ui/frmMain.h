@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "PrinterPort.h"
-#include "QtPorts.h"
-#include "Session.h"
+#include "engine/Session.h"
+#include "ui/QtPorts.h"
+#include "ui/logic/PrinterPort.h"
 
 class FlexGrid;
 class QAction;
@@ -49,6 +49,7 @@ class frmMain : public QMainWindow {
     // The report window and the About box while they exist.
     QWidget* reportWindow() const;
     frmAbout* aboutBox() const;
+    // The collection window while it exists (frmMainCollection.cpp).
     frmCollection* collectionWindow() const;
 
     void Form_Load();
@@ -65,7 +66,30 @@ class frmMain : public QMainWindow {
     void mnuErrs_Click();
     void mnuAbout_Click();
 
-    // Table A: on the window.
+  protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
+    void buildWindow();
+    void buildCalculateFrame();
+    void buildMethodFrame();
+    void buildTransformFrame();
+    void buildTranslateFrame();
+    void buildExchangeFrame();
+    void buildMenu();
+    void buildTabOrder();
+    void setHelpContexts();
+    void connectControls();
+
+    // Runs a core command, then lets the grid show what it wrote.
+    void run(const std::function<void(Session&)>& command);
+    void unloadOtherWindows();
+    static void directionTabStop(QRadioButton* option, bool selected);
+
+    // The controls and menu items, as the documentation names them (also
+    // their objectName, by which the tests find them). Table A: on the window.
     QLabel* imgMagic;
     QLabel* imgNotMagic;
     QPushButton* cmdSaveSq;
@@ -129,28 +153,8 @@ class frmMain : public QMainWindow {
     QAction* mnuLine;
     QAction* mnuAbout;
 
-  protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-  private:
-    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
-    void buildWindow();
-    void buildCalculateFrame();
-    void buildMethodFrame();
-    void buildTransformFrame();
-    void buildTranslateFrame();
-    void buildExchangeFrame();
-    void buildMenu();
-    void buildTabOrder();
-    void setHelpContexts();
-    void connectControls();
-
-    // Runs a core command, then lets the grid show what it wrote.
-    void run(const std::function<void(Session&)>& command);
-    void unloadOtherWindows();
-    static void directionTabStop(QRadioButton* option, bool selected);
+    // The port reads and writes the controls for the core.
+    friend class frmMainPort;
 
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort* msgBox_;
@@ -161,6 +165,4 @@ class frmMain : public QMainWindow {
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;
     QPointer<QWidget> collection_;
-    // A mouse click into the order field selects its text once the click is done.
-    bool selectOnRelease_ = false;
 };

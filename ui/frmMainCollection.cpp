@@ -1,7 +1,7 @@
 // The main window's "&Collection..." command: one collection window, raised
 // when asked for again. Its Load runs through the window's command dispatch.
-#include "frmCollection.h"
-#include "frmMain.h"
+#include "ui/frmCollection.h"
+#include "ui/frmMain.h"
 
 frmCollection* frmMain::collectionWindow() const {
     return static_cast<frmCollection*>(collection_.data());

@@ -1,4 +1,4 @@
-#include "frmMainPort.h"
+#include "ui/frmMainPort.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Twips.h"
-#include "frmMain.h"
+#include "qtcommon/Twips.h"
+#include "ui/frmMain.h"
 
 QLineEdit* frmMainPort::field(Field f) const {
     switch (f) {

@@ -2,7 +2,7 @@
 // square with its line and reason while the rest of the file is still read.
 #include <gtest/gtest.h>
 
-#include "SquareFile.h"
+#include "analysis/SquareFile.h"
 
 namespace {
 

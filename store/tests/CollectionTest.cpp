@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Collection.h"
-#include "DbEngine.h"
-#include "SquareForms.h"
-#include "SymmetricCopy.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "analysis/SquareForms.h"
+#include "store/Collection.h"
+#include "store/DbEngine.h"
+#include "store/SymmetricCopy.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QTableWidget>
 #include <fstream>
 
-#include "CollectionDialogs.h"
-#include "CollectionModel.h"
-#include "CollectionSettings.h"
-#include "WindowTestSupport.h"
-#include "frmCollection.h"
-#include "modDbManip.h"
+#include "store/modDbManip.h"
+#include "ui/CollectionDialogs.h"
+#include "ui/CollectionModel.h"
+#include "ui/CollectionSettings.h"
+#include "ui/frmCollection.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -57,16 +57,18 @@ class CollectionWindowTest : public WindowTest {
 
     void calculate(const char* order) {
         typeOrder(QString::fromLatin1(order));
-        press(w->cmdCalcConst);
+        press(ui->cmdCalcConst);
     }
     std::vector<std::string> saved() {
         boxes.shown.clear();
-        press(w->cmdSaveSq);
+        press(ui->cmdSaveSq);
         return boxes.shown;
     }
 
+    QAction* collectionItem() { return findNamed<QAction>(*w, "mnuCollection"); }
+
     frmCollection& open() {
-        w->mnuCollection->trigger();
+        collectionItem()->trigger();
         frmCollection* c = w->collectionWindow();
         EXPECT_NE(c, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(c));
@@ -109,11 +111,11 @@ class CollectionWindowTest : public WindowTest {
 };
 
 TEST_F(CollectionWindowTest, ChooseAnOrderLoadTheSecondSquareAndSeeItInTheMainWindow) {
-    EXPECT_EQ(w->mnuCollection->text(), "&Collection...");
-    EXPECT_EQ(w->mnuCollection->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(collectionItem()->text(), "&Collection...");
+    EXPECT_EQ(collectionItem()->shortcut(), QKeySequence("Ctrl+L"));
     calculate("4");
     ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
-    press(w->cmdRotate);
+    press(ui->cmdRotate);
     const std::string rotated = body();
     ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
     calculate("3");
@@ -133,20 +135,20 @@ TEST_F(CollectionWindowTest, ChooseAnOrderLoadTheSecondSquareAndSeeItInTheMainWi
     EXPECT_EQ(preview(c), flat);
 
     QTest::keyClick(c.lstSquares, Qt::Key_Return);
-    EXPECT_EQ(w->txtNOrder->text(), "4");
-    EXPECT_EQ(w->lblMethod->text(), "Stored");
-    EXPECT_EQ(w->lblMagConst->text(), "34");
+    EXPECT_EQ(ui->txtNOrder->text(), "4");
+    EXPECT_EQ(ui->lblMethod->text(), "Stored");
+    EXPECT_EQ(ui->lblMagConst->text(), "34");
     EXPECT_EQ(body(), rotated);
     EXPECT_EQ(cell(0, 0), "34");
-    EXPECT_TRUE(w->imgMagic->isVisible());
-    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(ui->imgMagic->isVisible());
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
 
     // The copies setting: kept, and a mirror image of a stored square is refused.
     EXPECT_FALSE(c.chkCopiesSame->isChecked());
     tick(c.chkCopiesSame);
     EXPECT_TRUE(w->session().copiesUpToSymmetry);
     EXPECT_TRUE(collectionSettings::copiesUpToSymmetry());
-    press(w->cmdReflectH);
+    press(ui->cmdReflectH);
     const std::vector<std::string> refused = saved();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].find("This magic square is a reflection of square 1 already registered "
@@ -160,7 +162,7 @@ TEST_F(CollectionWindowTest, ChooseAnOrderLoadTheSecondSquareAndSeeItInTheMainWi
 TEST_F(CollectionWindowTest, DeleteExportAndImportThroughTheDialogs) {
     calculate("3");
     ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
-    press(w->cmdRotate);
+    press(ui->cmdRotate);
     ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
     frmCollection& c = open();
     ASSERT_EQ(c.chosenOrder(), 3) << "the only order is chosen";

@@ -1,0 +1,66 @@
+#include "base/BusyPointer.h"
+#include "store/SymmetricCopy.h"
+#include "store/modDbManip.h"
+#include "ui/logic/frmMainSave.h"
+
+namespace frmMainHandlers {
+namespace {
+
+// What a save has left to tell: nothing (the square was saved, or a failure
+// has been reported), that it is registered already, or, with the copies
+// rule on, which stored square it is a rotation or reflection of.
+struct Found {
+    bool registered = false;
+    collection::StoredCopy copy;
+};
+
+void tell(Session& s, const Found& found) {
+    if (found.registered) {
+        s.strFormMsg = "This magic square is already registered!\r\nIt will not be added again.";
+        s.msgBox.show(s.strFormMsg);
+    } else if (found.copy.kind != collection::CopyKind::None) {
+        s.strFormMsg = collection::copyMessage(s.st.intNOrder, found.copy);
+        s.msgBox.show(s.strFormMsg);
+    }
+}
+
+// Make sure the table exists, look for the square, add it if it is new. The
+// first failure has been reported by the procedure that met it and ends the
+// command. A square another program saves between the look and the append is
+// found again by the append, and told as registered. With the copies rule on,
+// one look through the table finds an exact copy (told as registered) or a
+// rotated or reflected one.
+Found saveUnlessRegistered(Session& s) {
+    using modDbManip::Lookup;
+    if (!modDbManip::CreateOrderTable(s)) return {};
+    if (s.copiesUpToSymmetry) {
+        bool failed = false;
+        const collection::StoredCopy copy = modDbManip::FindRegisteredCopy(s, &failed);
+        if (failed) return {};
+        if (copy.kind == collection::CopyKind::Exact) return {true, {}};
+        if (copy.kind != collection::CopyKind::None) return {false, copy};
+    } else {
+        const Lookup found = modDbManip::IsSquareRegistered(s);
+        if (found == Lookup::Failed) return {};
+        if (found == Lookup::Registered) return {true, {}};
+    }
+    return {modDbManip::SaveSquareRecord(s) == modDbManip::SaveOutcome::AlreadyRegistered, {}};
+}
+
+}  // namespace
+
+void cmdSaveSq_Click(Session& s) {
+    tell(s, saveUnlessRegistered(s));
+}
+
+// The menu command also shows the hourglass around the whole sequence.
+void mnuSalvar_Click(Session& s) {
+    Found found;
+    {
+        BusyPointer busy(s.pointer);
+        found = saveUnlessRegistered(s);
+    }
+    tell(s, found);
+}
+
+}  // namespace frmMainHandlers
