@@ -17,7 +17,10 @@ struct Value {
     std::int32_t line = 0;
     std::string text;  // a number as written, or a string's characters
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    // An object's members: keys[k] names values[k]. (Two vectors: a pair
+    // would need Value complete here.)
+    std::vector<std::string> keys;
+    std::vector<Value> values;
 };
 
 struct SyntaxError {
@@ -72,7 +75,8 @@ class Parser {
                 if (peek() != '"') fail("expected a key in double quotes");
                 std::string key = string();
                 expect(':');
-                v.members.emplace_back(std::move(key), value(depth + 1));
+                v.keys.push_back(std::move(key));
+                v.values.push_back(value(depth + 1));
             } while (more('}'));
         } else if (c == '"') {
             v.kind = Value::String;
@@ -141,9 +145,9 @@ void take(const Value& entry, Contents& out) {
     const Value* order = nullptr;
     if (entry.kind == Value::Object) {
         rows = nullptr;
-        for (const auto& [key, v] : entry.members) {
-            if (key == "square") rows = &v;
-            if (key == "order") order = &v;
+        for (std::size_t k = 0; k < entry.keys.size(); ++k) {
+            if (entry.keys[k] == "square") rows = &entry.values[k];
+            if (entry.keys[k] == "order") order = &entry.values[k];
         }
         if (!rows) return refuse("the entry has no \"square\"");
     }

@@ -19,7 +19,10 @@ inline std::optional<std::int32_t> wholeNumber(std::string_view text, std::strin
     const bool whole = !digits.empty() && end == digits.data() + digits.size() &&
                        (ec == std::errc() || ec == std::errc::result_out_of_range);
     if (!whole) {
-        why = "\"" + std::string(text) + "\" is not a whole number";
+        // Appended: GCC 12 at -O3 warns falsely on "\"" + text (-Wrestrict).
+        why = '"';
+        why += text;
+        why += "\" is not a whole number";
         return std::nullopt;
     }
     if (ec == std::errc::result_out_of_range || v < std::numeric_limits<std::int32_t>::min() ||

@@ -19,8 +19,11 @@ std::string lineText(std::size_t line) {
 // A number as the user wrote it, cut short when it is long.
 std::string shown(std::string_view token) {
     constexpr std::size_t kMax = 24;
-    if (token.size() <= kMax) return "\"" + std::string(token) + "\"";
-    return "\"" + std::string(token.substr(0, kMax)) + "...\"";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "\"" + text (-Wrestrict).
+    std::string text(1, '"');
+    text += token.substr(0, kMax);
+    text += token.size() <= kMax ? "\"" : "...\"";
+    return text;
 }
 
 enum class NumberRead { Ok, NotWhole, OutOfRange };
