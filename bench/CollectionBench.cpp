@@ -5,7 +5,6 @@
 // into an empty store. Window work runs on the offscreen platform and ends in
 // a repaint, so each iteration is what a user waits for.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -15,15 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "analysis/SquareForms.h"
-#include "bench/BenchFolder.h"
 #include "store/Collection.h"
-#include "store/DbEngine.h"
-#include "store/OrderTable.h"
 #include "store/modDbManip.h"
 #include "testsupport/RecordingPorts.h"
+#include "testsupport/TempStore.h"
 #include "ui/CollectionModel.h"
 #include "ui/frmCollection.h"
 #include "ui/frmMain.h"
@@ -37,13 +35,11 @@ namespace fs = std::filesystem;
 constexpr std::int16_t kOrder = 10;
 constexpr int kStored = 10000;
 
+// The folder for the benchmarks' own files.
 const fs::path& folder() {
-    return benchFolder();
-}
-
-void check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
+    static const TempStore scratch;
+    static const fs::path path = scratch.folder();
+    return path;
 }
 
 std::vector<std::int32_t> calculated(std::int16_t n) {
@@ -63,35 +59,17 @@ std::vector<std::int32_t> storedSquare(const std::vector<std::int32_t>& base, in
     return sq;
 }
 
-// A store of 10,000 squares of order 10, square k being squareOf(k), made
-// with the store's own table.
+// A store of 10,000 squares of order 10, square k being squareOf(k).
 template <class SquareOf>
-std::string makeStore(const char* name, SquareOf squareOf) {
-    const fs::path path = folder() / name;
-    std::ofstream(path).flush();
-    {
-        dao::Database db = dao::OpenDatabase(path.string());
-        db.appendTableDef(orderTable::definition(db, kOrder));
-    }
-    sqlite3* db = nullptr;
-    check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr));
-    std::string sql = "INSERT INTO Ord10 VALUES (?";
-    for (int k = 0; k < kOrder * kOrder; ++k) sql += ", ?";
-    sqlite3_stmt* st = nullptr;
-    check(db, sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &st, nullptr));
-    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
-    for (int k = 0; k < kStored; ++k) {
-        const std::vector<std::int32_t> sq = squareOf(k);
-        sqlite3_bind_int(st, 1, kOrder);
-        for (std::size_t c = 0; c < sq.size(); ++c)
-            sqlite3_bind_int(st, static_cast<int>(c + 2), sq[c]);
-        check(db, sqlite3_step(st));
-        sqlite3_reset(st);
-    }
-    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return path.string();
+std::string makeStore(std::unique_ptr<TempStore>& store, SquareOf squareOf) {
+    std::vector<std::vector<std::int32_t>> squares;
+    for (int k = 0; k < kStored; ++k) squares.push_back(squareOf(k));
+    store = std::make_unique<TempStore>();
+    store->addTable(kOrder, kOrder, kStored, [&](int r, int i, int j) {
+        return squares[static_cast<std::size_t>(r)]
+                      [static_cast<std::size_t>(i - 1) * kOrder + static_cast<std::size_t>(j - 1)];
+    });
+    return store->db();
 }
 
 const std::vector<std::int32_t>& base() {
@@ -106,15 +84,16 @@ std::vector<std::int32_t> newSquare() {
 
 // The 1,250 classes of eight.
 const std::string& fixture() {
-    static const std::string file =
-        makeStore("classes.mdb", [](int k) { return storedSquare(base(), k); });
+    static std::unique_ptr<TempStore> store;
+    static const std::string file = makeStore(store, [](int k) { return storedSquare(base(), k); });
     return file;
 }
 
 // Each record the new square but for its last cell: the worst case for the
 // exact look, which must read every cell of every record.
 const std::string& nearCopies() {
-    static const std::string file = makeStore("near.mdb", [](int k) {
+    static std::unique_ptr<TempStore> store;
+    static const std::string file = makeStore(store, [](int k) {
         std::vector<std::int32_t> sq = newSquare();
         sq.back() = -1 - k;
         return sq;
