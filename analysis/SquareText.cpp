@@ -16,6 +16,11 @@ std::string lineText(std::size_t line) {
     return "Line " + std::to_string(line);
 }
 
+// "1 number", "3 numbers".
+std::string counted(std::size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // A number as the user wrote it, cut short when it is long.
 std::string shown(std::string_view token) {
     constexpr std::size_t kMax = 24;
@@ -122,13 +127,13 @@ ParsedSquare parse(std::string_view text, const std::string& emptyMessage) {
             firstLine = lineNo;
             out.cells.reserve(width * width);
         } else if (count != width) {
-            out.error = lineText(lineNo) + " has " + std::to_string(count) + " numbers, but line " +
+            out.error = lineText(lineNo) + " has " + counted(count, "number") + ", but line " +
                         std::to_string(firstLine) + " has " + std::to_string(width) + "!";
             return out;
         }
         if (++rows > width) {
-            out.error = lineText(lineNo) + ": a square of " + std::to_string(width) +
-                        " numbers a line has only " + std::to_string(width) + " lines!";
+            out.error = lineText(lineNo) + ": a square of " + counted(width, "number") +
+                        " a line has only " + counted(width, "line") + "!";
             return out;
         }
         lastLine = lineNo;
@@ -136,8 +141,8 @@ ParsedSquare parse(std::string_view text, const std::string& emptyMessage) {
     if (rows == 0) {
         out.error = emptyMessage;
     } else if (rows < width) {
-        out.error = lineText(lastLine) + " is the last, but a square of " + std::to_string(width) +
-                    " numbers a line needs " + std::to_string(width) + " lines!";
+        out.error = lineText(lastLine) + " is the last, but a square of " +
+                    counted(width, "number") + " a line needs " + counted(width, "line") + "!";
     }
     if (out.ok()) out.n = static_cast<std::int32_t>(width);
     return out;

@@ -4,6 +4,8 @@
 // shown, 2 bad command-line usage.
 int runSquareCommand(int argc, char** argv);
 int runReportCommand(int argc, char** argv);
+// check exits 0 for a magic square, 1 for one that is not, 2 as the others.
+int runCheckCommand(int argc, char** argv);
 
 #include <string>
 

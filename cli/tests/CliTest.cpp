@@ -1,69 +1,19 @@
 // kolvane-cli as a script sees it: the exact output, the messages on standard
 // error and the exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "CliFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// The square rows after the four header lines.
-std::string body(const std::string& out) {
-    std::size_t pos = 0;
-    for (int i = 0; i < 4 && pos != std::string::npos; ++i) pos = out.find('\n', pos) + 1;
-    return pos == 0 ? std::string() : out.substr(pos);
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-class Cli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kv-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        db_ = dir_ / "kx.mdb";
-        std::ofstream(db_).flush();  // an empty database, as the build provides
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    Result run(const std::string& args) {
-        const auto out = dir_ / "out.txt";
-        const auto err = dir_ / "err.txt";
-        const std::string cmd =
-            std::string(KV_CLI) + " " + args + " >" + out.string() + " 2>" + err.string();
-        Result r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
-    }
-    std::string db() const { return db_.string(); }
-
-    fs::path dir_;
-    fs::path db_;
-};
+using clitest::body;
+using clitest::Cli;
+using clitest::Result;
 
 TEST_F(Cli, PrintsTheOrderThreeSquare) {
     const Result r = run("square 3");
