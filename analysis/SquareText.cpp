@@ -28,9 +28,9 @@ std::string shown(std::string_view token) {
     return "\"" + std::string(token.substr(0, kMax)) + "...\"";
 }
 
-enum class NumberRead { Ok, NotWhole, OutOfRange };
+}  // namespace
 
-NumberRead readNumber(std::string_view t, std::int32_t& out) {
+NumberRead readWholeNumber(std::string_view t, std::int32_t& out) {
     if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     std::size_t i = 0;
     bool negative = false;
@@ -51,6 +51,14 @@ NumberRead readNumber(std::string_view t, std::int32_t& out) {
     return NumberRead::Ok;
 }
 
+std::string numberMessage(NumberRead result, std::string_view text) {
+    if (result == NumberRead::OutOfRange)
+        return shown(text) + " is out of range (-2147483648 to 2147483647)!";
+    return shown(text) + " is not a whole number!";
+}
+
+namespace {
+
 // Reads the numbers of one line onto cells; the count read, or an error.
 std::string readLine(std::string_view line, std::size_t lineNo, std::vector<std::int32_t>& cells,
                      std::size_t& count) {
@@ -67,15 +75,8 @@ std::string readLine(std::string_view line, std::size_t lineNo, std::vector<std:
         if (token.empty())
             return lineText(lineNo) + ": number " + std::to_string(count + 1) + " is missing!";
         std::int32_t v = 0;
-        switch (readNumber(token, v)) {
-            case NumberRead::NotWhole:
-                return lineText(lineNo) + ": " + shown(token) + " is not a whole number!";
-            case NumberRead::OutOfRange:
-                return lineText(lineNo) + ": " + shown(token) +
-                       " is out of range (-2147483648 to 2147483647)!";
-            case NumberRead::Ok:
-                break;
-        }
+        const NumberRead read = readWholeNumber(token, v);
+        if (read != NumberRead::Ok) return lineText(lineNo) + ": " + numberMessage(read, token);
         if (++count > static_cast<std::size_t>(kMaxTextOrder))
             return lineText(lineNo) + " has more than " + std::to_string(kMaxTextOrder) +
                    " numbers: a square can have at most " + std::to_string(kMaxTextOrder) + "!";
