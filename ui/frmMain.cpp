@@ -15,6 +15,7 @@
 #include "AppPath.h"
 #include "ContextHelp.h"
 #include "ContextIDs.h"
+#include "EditCommands.h"
 #include "FlexGrid.h"
 #include "Twips.h"
 #include "UiFont.h"
@@ -55,6 +56,7 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
     s_->dbFile = applicationFolder() + "/kx.mdb";
     connectControls();
     Form_Load();
+    edit_ = std::make_unique<EditCommands>(*this, *s_);
 }
 
 // The report window reads this window's session: it goes first.
@@ -89,9 +91,14 @@ void frmMain::directionTabStop(QRadioButton* option, bool selected) {
     option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void frmMain::run(void (*command)(Session&)) {
-    command(*s_);
-    flxgrdMagicSq->sync();
+void frmMain::run(const std::function<void(Session&)>& command) {
+    if (!edit_) {
+        command(*s_);
+        flxgrdMagicSq->sync();
+        return;
+    }
+    edit_->record(command);
+    edit_->followSquare();
 }
 
 void frmMain::connectControls() {

@@ -18,6 +18,7 @@
 #include "QtPorts.h"
 #include "Session.h"
 
+class EditCommands;
 class FlexGrid;
 class QAction;
 class QCheckBox;
@@ -39,6 +40,12 @@ class frmMain : public QMainWindow {
     ~frmMain() override;
 
     Session& session() { return *s_; }
+    // The Edit menu, the square's files, the undo history (EditCommands.h).
+    EditCommands& editCommands() { return *edit_; }
+
+    // Runs a core command as one undoable step, then lets the grid show what
+    // it wrote.
+    void run(const std::function<void(Session&)>& command);
 
     // "&Print Grid" prints through the printer this makes (the system's
     // default printer unless set).
@@ -143,8 +150,6 @@ class frmMain : public QMainWindow {
     void setHelpContexts();
     void connectControls();
 
-    // Runs a core command, then lets the grid show what it wrote.
-    void run(void (*command)(Session&));
     void unloadOtherWindows();
     static void directionTabStop(QRadioButton* option, bool selected);
 
@@ -153,6 +158,7 @@ class frmMain : public QMainWindow {
     QtMousePointer pointer_;
     std::unique_ptr<frmMainPort> port_;
     std::unique_ptr<Session> s_;
+    std::unique_ptr<EditCommands> edit_;
     PrinterFactory makePrinter_;
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;

@@ -69,23 +69,42 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
         const char* shortcut;
         bool enabled;
     };
-    const Item items[] = {
-        {w->mnuSalvar, "&Save", "Ctrl+S", true},   {w->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
-        {w->mnuSair, "E&xit", "Ctrl+Q", true},     {w->mnuFazRel, "&Report...", "Ctrl+R", true},
-        {w->mnuIndice, "&Introduction", "", true}, {w->mnuContents, "&Contents", "", true},
-        {w->mnuErrs, "&Errors", "Ctrl+E", false},  {w->mnuAbout, "&About...", "", true}};
+    const Item items[] = {{w->mnuSalvar, "&Save", "Ctrl+S", true},
+                          {w->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
+                          {w->mnuSair, "E&xit", "Ctrl+Q", true},
+                          {w->mnuFazRel, "&Report...", "Ctrl+R", true},
+                          {w->mnuIndice, "&Introduction", "", true},
+                          {w->mnuContents, "&Contents", "", true},
+                          {w->mnuErrs, "&Errors", "Ctrl+E", false},
+                          {w->mnuAbout, "&About...", "", true},
+                          // Undo and Redo: nothing to take back yet.
+                          {edit().mnuUndo, "&Undo", "Ctrl+Z", false},
+                          {edit().mnuRedo, "&Redo", "Ctrl+Y", false},
+                          {edit().mnuCopy, "&Copy", "Ctrl+C", true},
+                          {edit().mnuPaste, "&Paste", "Ctrl+V", true},
+                          {edit().mnuProperties, "Square &Properties...", "Ctrl+I", true},
+                          {edit().mnuOpenSquare, "&Open Square...", "Ctrl+O", true},
+                          {edit().mnuExportSquare, "&Export Square...", "", true}};
     for (const Item& i : items) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), QKeySequence(i.shortcut)) << i.caption;
         EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
     }
+    EXPECT_EQ(edit().mnuRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     QList<QAction*> bar = w->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "&File");
-    EXPECT_EQ(bar[1]->text(), "&Report");
-    EXPECT_EQ(bar[2]->text(), "&Help");
+    // Alt+D: Alt+E is the Exchange button's.
+    EXPECT_EQ(bar[1]->text(), "E&dit");
+    EXPECT_EQ(bar[2]->text(), "&Report");
+    EXPECT_EQ(bar[3]->text(), "&Help");
     EXPECT_EQ(w->mnuArquivo->actions(),
-              (QList<QAction*>{w->mnuSalvar, w->mnuImprGrade, w->mnuSair}));
+              (QList<QAction*>{w->mnuSalvar, w->mnuImprGrade, edit().mnuOpenSquare,
+                               edit().mnuExportSquare, w->mnuSair}));
+    EXPECT_EQ(edit().mnuEdit->actions(),
+              (QList<QAction*>{edit().mnuUndo, edit().mnuRedo, edit().mnuCopy, edit().mnuPaste,
+                               edit().mnuProperties}));
     EXPECT_EQ(w->mnuAjuda->actions(),
               (QList<QAction*>{w->mnuIndice, w->mnuContents, w->mnuErrs, w->mnuLine, w->mnuAbout}));
     EXPECT_TRUE(w->mnuLine->isSeparator());

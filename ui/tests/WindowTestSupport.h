@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ContextIDs.h"
+#include "EditCommands.h"
 #include "FlexGrid.h"
 #include "QtPorts.h"
 #include "RecordingPorts.h"
@@ -60,6 +61,7 @@ class WindowTest : public ::testing::Test {
     }
 
     FlexGrid& grid() { return *w->flxgrdMagicSq; }
+    EditCommands& edit() { return w->editCommands(); }
     QString cell(int r, int c) { return grid().displayText(r, c); }
 
     // The grid as rows of cell texts, fixed cells included.
