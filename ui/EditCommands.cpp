@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -40,6 +41,10 @@ void writeExport(const QString& path, const std::string& content) {
 
 EditCommands::EditCommands(frmMain& w, Session& s) : w_(w), s_(s) {
     dialogs_ = std::make_unique<QtSquareDialogs>();
+    // "de la Loubère (edited)" is wider than the method's label: it takes
+    // a second line, which the Method frame has room for.
+    w_.lblMethod->setWordWrap(true);
+    w_.lblMethod->resize(w_.lblMethod->width(), 2 * w_.lblMethod->height());
     buildMenus();
     connect(w_.flxgrdMagicSq, &FlexGrid::cellEdited, this, &EditCommands::flxgrdMagicSq_CellEdited,
             // After the editor has closed: a message box then cannot meet a

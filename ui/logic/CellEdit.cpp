@@ -120,10 +120,12 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
         return true;
     }
-    // The columns are as wide as the constant's label and a half, as after ShowSquare.
-    if (s.win.caption(Caption::lblMagConst).size() != oldCaption.size()) {
-        std::int16_t width = 0;
-        trap(s, MsgText::Module, false, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+    // The columns as ShowSquare makes them: the constant's label, or a
+    // longer number, may have changed their width.
+    if (s.win.caption(Caption::lblMagConst).size() != oldCaption.size() ||
+        std::to_string(v).size() > oldCaption.size() ||
+        std::to_string(old).size() >= oldCaption.size()) {
+        const std::int16_t width = modMsCalcs::gridColumnWidth(s);
         for (std::int32_t c = 0; c <= n + 1; ++c)
             trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
     }
