@@ -27,9 +27,13 @@ std::int16_t gridColumnWidth(Session& s) {
     const std::size_t caption = s.win.caption(Caption::lblMagConst).size();
     if (!sq.allocated() || caption == 0) return width;
     const std::int32_t* cells = sq.data();
-    const auto [lo, hi] = std::minmax_element(
-        cells, cells + static_cast<std::size_t>(sq.order()) * static_cast<std::size_t>(sq.order()));
-    const std::size_t longest = std::max(decimalLength(*lo), decimalLength(*hi));
+    const std::size_t count =
+        static_cast<std::size_t>(sq.order()) * static_cast<std::size_t>(sq.order());
+    // A plain loop: it vectorizes, where minmax_element does not.
+    std::int32_t lo = cells[0], hi = cells[0];
+    for (std::size_t i = 1; i < count; ++i)
+        lo = std::min(lo, cells[i]), hi = std::max(hi, cells[i]);
+    const std::size_t longest = std::max(decimalLength(lo), decimalLength(hi));
     if (longest <= caption) return width;
     trap(s, MsgText::Module, true, [&] {
         width = num::round16(s.win.magConstWidth() * 1.5 * static_cast<double>(longest) /

@@ -46,8 +46,9 @@ bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
     }
     const analysis::LineSums sums = analysis::lineSums(cells.data(), n);
     if (const auto line = analysis::firstSumOutOf32(sums)) {
-        refuse(s, *line == "total" ? std::string("The total of the square does not fit in 32 bits!")
-                                   : "The sum of " + *line + " does not fit in 32 bits!");
+        const bool diagonal = line->find("diagonal") != std::string::npos;
+        refuse(s, "The sum of " + std::string(diagonal ? "the " : "") + *line +
+                      " does not fit in 32 bits!");
         return false;
     }
     State& st = s.st;

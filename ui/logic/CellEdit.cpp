@@ -96,7 +96,6 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
                            : !fits32(after.col)  ? "its column"
                            : !fits32(after.diag) ? "the diagonal"
                            : !fits32(after.anti) ? "the antidiagonal"
-                           : !fits32(total)      ? "the whole square"
                                                  : nullptr;
     if (overflow) {
         showFormMessage(s, std::to_string(v) + " in row " + std::to_string(row) + ", column " +

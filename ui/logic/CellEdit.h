@@ -13,7 +13,8 @@
 inline constexpr const char* kEditedSuffix = " (edited)";
 
 // Row and column are square subscripts, 1..n. The text must be a whole
-// number that leaves every line sum and the total within 32 bits; anything
+// number that leaves every line sum within 32 bits (the total may pass them:
+// the constant, total / n, still fits); anything
 // else gets one message and the cell stays as it was (false). A number equal
 // to the cell's changes nothing.
 bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string& text);

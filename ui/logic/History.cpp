@@ -17,9 +17,11 @@ std::size_t SquareSnapshot::bytes() const {
            constantCaption.capacity() + method.capacity();
 }
 
-SquareSnapshot takeSnapshot(const Session& s) {
+SquareSnapshot takeSnapshot(const Session& s, std::vector<std::int32_t> storage) {
     const modMsCalcs::State& st = s.st;
     SquareSnapshot snap;
+    snap.cells = std::move(storage);
+    snap.cells.clear();
     snap.n = st.intNOrder;
     snap.a = st.intStartNum;
     snap.d = st.intArithDiff;
@@ -90,7 +92,20 @@ void History::commit(const Session& s) {
         bytes_ -= states_.back().bytes();
         states_.pop_back();
     }
-    states_.push_back(takeSnapshot(s));
+    // Make room first, keeping the oldest state's buffer for the new one.
+    const std::size_t count = s.st.lngMagicSq.allocated()
+                                  ? static_cast<std::size_t>(s.st.lngMagicSq.order()) *
+                                        static_cast<std::size_t>(s.st.lngMagicSq.order())
+                                  : 0;
+    const std::size_t needed = sizeof(SquareSnapshot) + count * sizeof(std::int32_t);
+    std::vector<std::int32_t> storage;
+    while (bytes_ + needed > budget_ && cursor_ > 0) {
+        bytes_ -= states_.front().bytes();
+        storage = std::move(states_.front().cells);
+        states_.pop_front();
+        --cursor_;
+    }
+    states_.push_back(takeSnapshot(s, std::move(storage)));
     bytes_ += states_.back().bytes();
     ++cursor_;
     while (bytes_ > budget_ && cursor_ > 0) dropOldest();

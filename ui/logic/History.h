@@ -34,7 +34,9 @@ struct SquareSnapshot {
     std::size_t bytes() const;
 };
 
-SquareSnapshot takeSnapshot(const Session& s);
+// `storage` is a used cell buffer to take the numbers into: at order 1625 a
+// fresh one is 10 MB of new pages for the system to find.
+SquareSnapshot takeSnapshot(const Session& s, std::vector<std::int32_t> storage = {});
 // True when the session's square is the one of the snapshot (the order
 // field, which the user may have typed into, left out).
 bool sameSquare(const Session& s, const SquareSnapshot& snap);

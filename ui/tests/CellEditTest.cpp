@@ -92,11 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "bits!"},
         Refused{"Diagonal", 3, 3, "2000000000",
                 "2000000000 in row 3, column 3 would make the sum of the diagonal too large for "
-                "32 bits!"},
-        Refused{"Total", 1, 4, "2000000000",
-                "2000000000 in row 1, column 4 would make the sum of the whole square too large "
-                "for 32 bits!"}),
+                "32 bits!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The total may pass 32 bits (its lines do not): the constant still fits.
+TEST_F(CellEdit, ATotalBeyond32BitsIsTaken) {
+    ASSERT_TRUE(editCell(run.s, 2, 2, "2000000000"));
+    ASSERT_TRUE(editCell(run.s, 1, 4, "2000000000"));
+    EXPECT_TRUE(run.msgBox.shown.empty());
+    // 136 - 11 - 4 + 4000000000 over 4.
+    EXPECT_EQ(run.win.caption(Caption::lblMagConst), "1000000030.25");
+    EXPECT_EQ(run.grid.cells().text(1, 0), "2000000030");
+}
 
 // After every edit the window shows what a full show-and-test of the same
 // square shows: the sums, the pictures, Save and the column widths.
