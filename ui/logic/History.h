@@ -44,8 +44,8 @@ bool sameSquare(const Session& s, const SquareSnapshot& snap);
 // shown and tested as after any command.
 void restoreSnapshot(Session& s, const SquareSnapshot& snap);
 
-// 100 steps of order 100 take 4 MB; at order 1625 one state is 10.6 MB, so
-// this holds 23 steps there.
+// 100 steps of order 100 take 4 MB; at order 1625 one state is 10 MiB, so
+// this holds 24 steps there.
 constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
 
 class History {
