@@ -1,11 +1,11 @@
 // The main window at order 1625, offscreen, with the repaint a user waits
-// for: a cell edit to the updated sums and picture, and Undo and Redo.
+// for: a cell edit to the updated sums and picture, and Undo and Redo. Built
+// into window_bench, whose main sets up the application.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdlib>
 #include <string>
 
 #include "EditCommands.h"
@@ -59,12 +59,3 @@ void WindowUndoRedo1625(benchmark::State& state) {
 BENCHMARK(WindowUndoRedo1625)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
