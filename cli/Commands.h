@@ -20,8 +20,10 @@ int reportUsage(const UsageError& e);
 // One message box on standard error: its text as it stands, then a line break.
 void printMessageBox(const std::string& text);
 
-// The database a command uses: FILE of --db, else kx.mdb beside the program.
-std::string databaseFile(const std::string& dbOption);
+// The database a command uses: FILE of --db, else defaultDatabaseFile(), which
+// makes the per-user store when usesStore is set (a command that saves or
+// reads); otherwise that file is only named.
+std::string databaseFile(const std::string& dbOption, bool usesStore);
 
 namespace exitcode {
 constexpr int Ok = 0;

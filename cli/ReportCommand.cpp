@@ -3,9 +3,6 @@
 // FILE (written whole or not at all) or to standard output, in the form
 // "&Save" writes; --raw gives the document exactly as built instead. Every
 // message box goes to standard error.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +13,7 @@
 #include "Commands.h"
 #include "ReportBuilder.h"
 #include "ReportOrder.h"
+#include "SafeFile.h"
 #include "SavedForm.h"
 #include "headless/RecordingPorts.h"
 
@@ -58,45 +56,17 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// A message box as a block of lines on standard error.
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes to a temporary file beside the target and renames it over the
-// target, so the file is the whole report or stays as it was.
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        std::fprintf(stderr, "kolvane-cli: cannot write %s: %s\n", path.c_str(),
-                     std::strerror(errno));
+// The report file through the safe writer: whole or not at all, and never
+// in place of something that is not a file the user may write.
+bool writeReportFile(const std::string& path, const std::string& text) {
+    try {
+        safeFile::write(path, text);
+        return true;
+    } catch (const safeFile::Refusal& e) {
+        std::fprintf(stderr, "kolvane-cli: cannot write %s: %s\n", e.path().c_str(),
+                     e.reason().c_str());
         return false;
     }
-    bool ok = writeAll(fd, text);
-    int savedErrno = errno;
-    if (ok && ::fsync(fd) != 0) ok = false, savedErrno = errno;
-    if (::close(fd) != 0 && ok) ok = false, savedErrno = errno;
-    // mkstemp makes the file private; a report is an ordinary document.
-    if (ok) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temp.c_str(), 0666 & ~mask);
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        std::fprintf(stderr, "kolvane-cli: cannot write %s: %s\n", path.c_str(),
-                     std::strerror(savedErrno));
-    }
-    return ok;
 }
 
 }  // namespace
@@ -114,7 +84,7 @@ int runReportCommand(int argc, char** argv) {
     RecordingPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);
-    c.dbFile = databaseFile(o.db);
+    c.dbFile = databaseFile(o.db, true);
     c.intNOrderRel = o.order;
     // A slip of the hand must not replace the whole store by one report.
     std::error_code ec;
@@ -132,7 +102,7 @@ int runReportCommand(int argc, char** argv) {
                          std::strerror(errno));
             return exitcode::Message;
         }
-    } else if (!writeFileAtomically(o.output, out)) {
+    } else if (!writeReportFile(o.output, out)) {
         return exitcode::Message;
     }
     return msgBox.shown.empty() ? exitcode::Ok : exitcode::Message;

@@ -147,6 +147,13 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+bool saves(const Options& o) {
+    for (const Action& a : o.actions)
+        if (const auto* simple = std::get_if<Simple>(&a); simple && *simple == Simple::Save)
+            return true;
+    return false;
+}
+
 void clickOption(Session& s, Direction d) {
     using Handler = void (*)(Session&);
     static const Handler kHandlers[] = {frmMainHandlers::optN_Click, frmMainHandlers::optNe_Click,
@@ -246,7 +253,7 @@ int runSquareCommand(int argc, char** argv) {
     }
 
     HeadlessRun run;
-    run.s.dbFile = databaseFile(o.db);
+    run.s.dbFile = databaseFile(o.db, saves(o));
     bool errorShown = false;
     run.msgBox.onShow = [&](const std::string& text) {
         printMessageBox(text);

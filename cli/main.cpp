@@ -4,6 +4,8 @@
 
 #include "AppPath.h"
 #include "Commands.h"
+#include "ContextIDs.h"
+#include "Version.h"
 
 namespace {
 const char* const kUsage =
@@ -12,6 +14,7 @@ const char* const kUsage =
     "                          [--db FILE]\n"
     "       kolvane-cli check [FILE|-] [--json] [--classify]\n"
     "       kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]\n"
+    "       kolvane-cli --paths | --version | --help\n"
     "\n"
     "square actions, run in the order given:\n"
     "  --rotate  --reflect-h  --reflect-v\n"
@@ -25,7 +28,8 @@ const char* const kUsage =
 }
 
 int reportUsage(const UsageError& e) {
-    std::fprintf(stderr, "kolvane-cli: %s\n(kolvane-cli --help shows the usage)\n", e.text.c_str());
+    std::fprintf(stderr, "kolvane-cli: %s\n", e.text.c_str());
+    std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }
 
@@ -33,9 +37,19 @@ void printMessageBox(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-std::string databaseFile(const std::string& dbOption) {
-    return dbOption.empty() ? applicationFolder() + "/kx.mdb" : dbOption;
+std::string databaseFile(const std::string& dbOption, bool usesStore) {
+    if (!dbOption.empty()) return dbOption;
+    return usesStore ? defaultDatabaseFile() : databaseFileLocation(currentPlaces());
 }
+
+namespace {
+// The files a run without --db would use; naming them makes nothing.
+int printPaths() {
+    std::printf("database: %s\nhelp: %s\n", databaseFile("", false).c_str(),
+                ContextIDs::HelpFileFor(applicationFolder()).c_str());
+    return exitcode::Ok;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "square") == 0)
@@ -43,10 +57,15 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return runReportCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return runCheckCommand(argc - 1, argv + 1);
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return exitcode::Ok;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("kolvane-cli " KV_VERSION_TEXT);
+        return exitcode::Ok;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--paths") == 0) return printPaths();
     std::fputs(kUsage, stderr);
     return exitcode::Usage;
 }

@@ -16,7 +16,9 @@ function(kv_test name)
     add_executable(${name} ${T_SOURCES})
     kv_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    # Each value-parameterized test names its cases; the values themselves
+    # would print as bytes.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
@@ -34,6 +36,6 @@ function(kv_qt_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     kv_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::PrintSupport GTest::gtest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -11,20 +11,27 @@ void GridCells::resize(std::int32_t rows, std::int32_t cols) {
     const std::int64_t count = std::int64_t{rows} * cols;
     auto fail = [this] {
         rows_ = cols_ = 0;
-        std::vector<std::int32_t>().swap(numbers_);
-        std::vector<std::uint8_t>().swap(kind_);
+        numbers_ = FreshArray<std::int32_t>();
+        numberBits_ = FreshArray<std::uint64_t>();
         texts_.clear();
         throw RuntimeError(err::GridOutOfMemory);
     };
     if (rows < 1 || cols < 1 || count > cellLimit_) fail();
     const auto n = static_cast<std::size_t>(count);
     try {
-        // Reuse the storage when it is large enough: only the kinds need clearing.
+        // Reuse the storage when it is large enough: only the number bits
+        // need clearing. New storage is all empty as it comes.
         if (numbers_.size() < n) {
-            std::vector<std::int32_t>().swap(numbers_);
-            numbers_.resize(n);
+            numbers_ = FreshArray<std::int32_t>();
+            numbers_ = FreshArray<std::int32_t>(n);
         }
-        kind_.assign(n, Empty);
+        const std::size_t words = (n + 63) / 64;
+        if (numberBits_.size() < words) {
+            numberBits_ = FreshArray<std::uint64_t>();
+            numberBits_ = FreshArray<std::uint64_t>(words);
+        } else {
+            std::fill(numberBits_.data(), numberBits_.data() + words, std::uint64_t{0});
+        }
     } catch (const std::bad_alloc&) {
         fail();
     }
@@ -62,7 +69,7 @@ void GridCells::setText(std::int32_t r, std::int32_t c, const std::string& text)
     } else {
         const auto i = index(r, c);
         texts_[i] = text;
-        kind_[i] = Text;
+        numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     }
 }
 
@@ -76,42 +83,44 @@ void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* v
     const auto first = index(r, c);
     const auto last = first + static_cast<std::size_t>(count);
     if (!texts_.empty()) {
-        for (auto i = first; i < last; ++i)
-            if (kind_[i] == Text) texts_.erase(i);
+        for (auto i = first; i < last; ++i) texts_.erase(i);
     }
-    std::copy(values, values + count, numbers_.begin() + static_cast<std::ptrdiff_t>(first));
-    std::fill(kind_.begin() + static_cast<std::ptrdiff_t>(first),
-              kind_.begin() + static_cast<std::ptrdiff_t>(last), std::uint8_t{Number});
+    std::copy(values, values + count, numbers_.data() + first);
+    // Whole words at once between the run's first and last partial word.
+    std::size_t i = first;
+    for (; i < last && i % 64 != 0; ++i) numberBits_[i / 64] |= std::uint64_t{1} << (i % 64);
+    for (; i + 64 <= last; i += 64) numberBits_[i / 64] = ~std::uint64_t{0};
+    for (; i < last; ++i) numberBits_[i / 64] |= std::uint64_t{1} << (i % 64);
 }
 
 const std::int32_t* GridCells::numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const {
     const auto first = index(r, c);
-    const std::uint8_t* kinds = kind_.data() + first;
-    // A reduction rather than an early exit, so the check runs at vector speed.
-    unsigned other = 0;
-    for (std::int32_t k = 0; k < count; ++k) other |= kinds[k] ^ Number;
-    return other == 0 ? numbers_.data() + first : nullptr;
+    const auto last = first + static_cast<std::size_t>(count);
+    std::size_t i = first;
+    for (; i < last && i % 64 != 0; ++i)
+        if (!numberAt(i)) return nullptr;
+    for (; i + 64 <= last; i += 64)
+        if (numberBits_[i / 64] != ~std::uint64_t{0}) return nullptr;
+    for (; i < last; ++i)
+        if (!numberAt(i)) return nullptr;
+    return numbers_.data() + first;
 }
 
 std::string GridCells::text(std::int32_t r, std::int32_t c) const {
     check(r, c);
     const auto i = index(r, c);
-    switch (kind_[i]) {
-        case Number:
-            return std::to_string(numbers_[i]);
-        case Text:
-            return texts_.at(i);
-        default:
-            return {};
-    }
+    if (numberAt(i)) return std::to_string(numbers_[i]);
+    const auto t = texts_.find(i);
+    return t == texts_.end() ? std::string() : t->second;
 }
 
 double GridCells::value(std::int32_t r, std::int32_t c) const {
     check(r, c);
     const auto i = index(r, c);
-    if (kind_[i] == Number) return numbers_[i];
-    if (kind_[i] == Text) {
-        if (const auto v = num::parseNumber(texts_.at(i))) return *v;
+    if (numberAt(i)) return numbers_[i];
+    const auto t = texts_.find(i);
+    if (t != texts_.end()) {
+        if (const auto v = num::parseNumber(t->second)) return *v;
     }
     throw RuntimeError(err::TypeMismatch);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The grid's cells, stored compactly: a number cell holds its 32-bit value and
-// no string; only cells given a text that is not a plain integer keep a string.
+// no string, and one bit says that it is a number; only cells given a text
+// that is not a plain integer keep a string. A cell neither is empty.
 // Reading a number cell gives its decimal text, exactly as if that text had
 // been stored. Shared by the in-memory grid and the Qt grid's model.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
+
+#include "FreshArray.h"
 
 class GridCells {
   public:
@@ -32,18 +34,18 @@ class GridCells {
     double value(std::int32_t r, std::int32_t c) const;
 
     // Fast paths for loops that stay inside the grid: no bounds check.
-    bool isNumber(std::int32_t r, std::int32_t c) const { return kind_[index(r, c)] == Number; }
+    bool isNumber(std::int32_t r, std::int32_t c) const { return numberAt(index(r, c)); }
     std::int32_t number(std::int32_t r, std::int32_t c) const { return numbers_[index(r, c)]; }
     void putNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
         const auto i = index(r, c);
-        if (kind_[i] == Text) texts_.erase(i);
+        if (!texts_.empty()) texts_.erase(i);
         numbers_[i] = v;
-        kind_[i] = Number;
+        numberBits_[i / 64] |= std::uint64_t{1} << (i % 64);
     }
     void putEmpty(std::int32_t r, std::int32_t c) {
         const auto i = index(r, c);
-        if (kind_[i] == Text) texts_.erase(i);
-        kind_[i] = Empty;
+        if (!texts_.empty()) texts_.erase(i);
+        numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     }
 
     // The same for a run of count cells of row r from column c on, for loops
@@ -57,7 +59,7 @@ class GridCells {
     }
 
   private:
-    enum Kind : std::uint8_t { Empty, Number, Text };
+    bool numberAt(std::size_t i) const { return (numberBits_[i / 64] >> (i % 64)) & 1u; }
     std::size_t index(std::int32_t r, std::int32_t c) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
                static_cast<std::size_t>(c);
@@ -67,7 +69,8 @@ class GridCells {
     std::int32_t rows_ = 0;
     std::int32_t cols_ = 0;
     std::int64_t cellLimit_ = kDefaultCellLimit;
-    std::vector<std::int32_t> numbers_;
-    std::vector<std::uint8_t> kind_;
+    // Fresh storage is zero: every cell empty.
+    FreshArray<std::int32_t> numbers_;
+    FreshArray<std::uint64_t> numberBits_;  // bit i % 64 of word i / 64: cell i is a number
     std::unordered_map<std::size_t, std::string> texts_;
 };

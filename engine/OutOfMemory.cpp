@@ -20,6 +20,11 @@ void showOutOfMemory(Session& s, const RuntimeError& e, std::int16_t n) {
     s.grid.refresh();
     s.win.setText(Field::txtNOrder, "3");
     s.win.setCaption(Caption::lblMagConst, "");
+    // No square is on show: no method is named and the picture says not magic.
+    s.win.setCaption(Caption::lblMethod, "");
+    s.win.setVisible(Picture::imgMagic, false);
+    s.win.setVisible(Picture::imgNotMagic, true);
+    s.win.setEnabled(Control::cmdSaveSq, false);
     s.pointer.set(pointer::Default);
     s.st.lngMagicSq.release();
 }

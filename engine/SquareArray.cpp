@@ -13,17 +13,13 @@ void SquareArray::redim(std::int32_t n) {
     }
     const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     try {
-        if (cells_.capacity() >= count) {
-            cells_.resize(count);
-            std::fill(cells_.begin(), cells_.end(), 0);
+        if (cells_.size() >= count) {
+            std::fill(cells_.data(), cells_.data() + count, 0);
         } else {
-            std::vector<std::int32_t>().swap(cells_);
-            cells_.assign(count, 0);
+            cells_ = FreshArray<std::int32_t>();
+            cells_ = FreshArray<std::int32_t>(count);
         }
     } catch (const std::bad_alloc&) {
-        release();
-        throw RuntimeError(err::OutOfMemory);
-    } catch (const std::length_error&) {
         release();
         throw RuntimeError(err::OutOfMemory);
     }
@@ -32,7 +28,7 @@ void SquareArray::redim(std::int32_t n) {
 
 void SquareArray::release() {
     n_ = 0;
-    std::vector<std::int32_t>().swap(cells_);
+    cells_ = FreshArray<std::int32_t>();
 }
 
 std::int32_t& SquareArray::at(std::int32_t r, std::int32_t c) {

@@ -2,7 +2,8 @@
 // A square array of 32-bit numbers with subscripts 1..n by 1..n, stored row
 // by row. "Unallocated" until redim; redim zeroes every element.
 #include <cstdint>
-#include <vector>
+
+#include "FreshArray.h"
 
 class SquareArray {
   public:
@@ -15,7 +16,8 @@ class SquareArray {
     std::int64_t cellLimit() const { return cellLimit_; }
 
     // Re-dimension to n x n, all elements 0. The storage is reused when it is
-    // large enough, so repeated calculations of one order touch no fresh memory.
+    // large enough, so repeated calculations of one order touch no fresh memory;
+    // new storage is zero as it comes and is not written here.
     // Error 9 when n < 1, error 7 when the memory cannot be had (the array is
     // then unallocated).
     void redim(std::int32_t n);
@@ -45,5 +47,5 @@ class SquareArray {
   private:
     std::int32_t n_ = 0;
     std::int64_t cellLimit_ = kDefaultCellLimit;
-    std::vector<std::int32_t> cells_;
+    FreshArray<std::int32_t> cells_;
 };

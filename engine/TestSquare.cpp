@@ -21,7 +21,10 @@ bool fits32(std::int64_t v) {
 // whole) and every sum within 32 bits. Then no addition can fail, and adding
 // exactly in 64 bits gives what the cell-by-cell additions in double precision
 // would. False, with nothing written, when the grid is not like that.
-bool sumLinesAtOnce(GridCells& g, std::int32_t n) {
+// Memory-bound at large orders only when the additions keep up: an AVX2
+// version (four 64-bit sums at a time) is chosen where the processor has it.
+__attribute__((target_clones("avx2", "default"))) bool sumLinesAtOnce(GridCells& g,
+                                                                      std::int32_t n) {
     std::vector<std::int64_t> colSums(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int64_t> rowSums(colSums.size(), 0);
     std::int64_t* cols = colSums.data() + 1;

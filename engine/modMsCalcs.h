@@ -31,8 +31,6 @@ void RotateSquare(Session& s);
 
 // Grid binding: write lngMagicSq into the grid, then test what the grid shows.
 bool ShowSquare(Session& s);
-// The width ShowSquare gives every column, in twips.
-std::int16_t gridColumnWidth(Session& s);
 void TestSquare(Session& s);
 
 }  // namespace modMsCalcs

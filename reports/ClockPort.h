@@ -1,7 +1,9 @@
 #pragma once
 // The current date and time as texts in the system's formats, as the report's
 // title shows them. Tests use a fixed clock; the window program and
-// kolvane-cli read the system's. The texts are UTF-8.
+// kolvane-cli both read the system's, so their titles agree. The texts are UTF-8.
+#include <ctime>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,12 +16,21 @@ class ClockPort {
     virtual std::string timeText() const = 0;
 };
 
-// The system clock formatted by the user's locale (LC_TIME from the
-// environment; the C locale when that names none that exists).
+// The system clock in the C library's short date (%x) and time (%X) formats
+// of the user's LC_TIME: the locale that LC_ALL, else LC_TIME, else LANG
+// names when each call is made (the C locale when that names none that is
+// installed), whatever the process's own setlocale() says. A locale of
+// another character set is converted to UTF-8.
 class SystemClock : public ClockPort {
   public:
+    // `now` tells the moment (tests give a fixed one); the system's by default.
+    explicit SystemClock(std::function<std::time_t()> now = {});
     std::string shortDate() const override;
     std::string timeText() const override;
+
+  private:
+    std::string format(const char* spec) const;
+    std::function<std::time_t()> now_;
 };
 
 // A clock that always tells the same two texts.

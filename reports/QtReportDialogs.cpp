@@ -1,8 +1,30 @@
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "ReportDialogs.h"
+
+namespace {
+
+// Without the page-range option Qt's own dialog disables "Pages" but still
+// offers "Pages from ... to ...": the report prints whole or its selection,
+// so the page-range choice is taken out altogether.
+void hidePageRange(QPrintDialog& dialog) {
+    if (QWidget* to = dialog.findChild<QWidget*>(QStringLiteral("to"))) {
+        for (QLabel* label :
+             to->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->buddy() == to || label->text() == QLatin1String("to")) label->hide();
+    }
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
+        if (QWidget* w = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    }
+}
+
+}  // namespace
 
 std::optional<QString> QtReportDialogs::saveFileName(QWidget* parent, const QString& proposed,
                                                      const QString& filter) {
@@ -26,5 +48,6 @@ bool QtReportDialogs::setUpPrinter(QWidget* parent, QPrinter& printer, bool hasS
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                       : QAbstractPrintDialog::AllPages);
+    hidePageRange(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

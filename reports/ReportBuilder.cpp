@@ -1,9 +1,12 @@
 #include "ReportBuilder.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "DbEngine.h"
 #include "Numeric.h"
+#include "OrderTable.h"
 #include "ReportText.h"
 #include "RuntimeError.h"
 
@@ -39,8 +42,9 @@ class Builder {
     std::optional<std::string> build() {
         // Without the database or the table every later step would only fail
         // again: one message, and the report box stays as it was.
-        if (!step([&] { db_ = dao::OpenDatabase(c_.dbFile); })) return std::nullopt;
-        const std::string table = "Ord" + std::to_string(c_.intNOrderRel);
+        // A report only reads: a store the user may not write can be reported.
+        if (!step([&] { db_ = dao::OpenDatabase(c_.dbFile, true); })) return std::nullopt;
+        const std::string table = orderTable::tableName(c_.intNOrderRel);
         try {
             rs_ = db_.OpenRecordset(table, dao::dbOpenTable);
         } catch (const RuntimeError& e) {
@@ -60,54 +64,110 @@ class Builder {
         reportText::Title title;
         title.date = c_.clock.shortDate();
         title.time = c_.clock.timeText();
+        // A table written by another program may leave the first record's
+        // order empty: the table's own order stands in for it.
+        c_.intNOrderDb = c_.intNOrderRel;
         step([&] { c_.intNOrderDb = num::to16(rs_.value("nOrd")); });
         const std::int16_t n = c_.intNOrderDb;
         title.order = n;
+        // A table that lacks a column of its order cannot be read at all.
+        if (!step([&] { orderTable::checkLayout(db_, table, n); })) return std::nullopt;
 
         std::string body;
+        std::int32_t records = 0;
         step([&] {
             rs_.MoveLast();
-            title.registered = rs_.RecordCount();
+            records = rs_.RecordCount();
             rs_.MoveFirst();
         });
-        step([&] { fillBody(n, body); });
+        Unreadable unreadable;
+        step([&] { fillBody(n, body, unreadable); });
+        // The count is that of the squares the report shows.
+        title.registered = records - unreadable.count;
+        if (unreadable.count > 0) show(unreadableMessage(table, unreadable));
         step([&] { title.constant = reportText::magicConstant(n); });
         return reportText::document(title, body);
     }
 
+    // The squares left out because a cell could not be read, and the first of them.
+    struct Unreadable {
+        std::int32_t count = 0;
+        std::int32_t record = 0;  // 1-based, in the table's stored order
+        std::string why;          // names the column
+    };
+
     // Band by band, k squares side by side; when the records run out inside
     // a band the squares left keep their zeros. (Reading or moving with no
     // current record is error 3021, which the report passes over; testing for
-    // the end first comes to the same.) Any other failure ends the body with
-    // its one message: going on would repeat it for every cell.
-    void fillBody(std::int16_t n, std::string& body) {
+    // the end first comes to the same.) A record with a cell that is not a
+    // 32-bit number is left out, and the next record takes its place. Any
+    // other failure ends the body with its one message: going on would
+    // repeat it for every cell.
+    void fillBody(std::int16_t n, std::string& body, Unreadable& unreadable) {
         const int k = reportText::squaresPerBand(n);
         std::vector<std::int32_t> fields;
         if (n > 0) {
-            // The last cell first: a table narrower than its order fails here,
-            // before a band of that size is set up.
-            rs_.fieldIndex(cellName(n, n));
             fields.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
             for (int i = 1; i <= n; ++i)
-                for (int j = 1; j <= n; ++j) fields.push_back(rs_.fieldIndex(cellName(i, j)));
+                for (int j = 1; j <= n; ++j)
+                    fields.push_back(rs_.fieldIndex(orderTable::cellName(i, j)));
         }
+        std::vector<std::int32_t> square(fields.size());
         reportText::Band band(n, k);
+        std::int32_t record = 0;
         while (!rs_.isEOF()) {
             if (k > 1) band.clear();
-            for (int s = 0; s < k; ++s) {
-                if (rs_.isEOF()) continue;
-                std::size_t f = 0;
-                for (int i = 1; i <= n; ++i)
-                    for (int j = 1; j <= n; ++j)
-                        band.at(i, s * n + j) = num::to32(rs_.value(fields[f++]));
+            int s = 0;
+            while (s < k && !rs_.isEOF()) {
+                ++record;
+                if (readSquare(fields, square, record, unreadable)) {
+                    std::size_t f = 0;
+                    for (int i = 1; i <= n; ++i)
+                        for (int j = 1; j <= n; ++j) band.at(i, s * n + j) = square[f++];
+                    ++s;
+                }
                 rs_.MoveNext();
             }
-            reportText::appendBand(body, band);
+            if (s > 0) reportText::appendBand(body, band);
         }
     }
 
-    static std::string cellName(int i, int j) {
-        return "r" + std::to_string(i) + "c" + std::to_string(j);
+    // The current record's cells, or false when one cannot be read as a
+    // 32-bit number (the first such is kept for the message).
+    bool readSquare(const std::vector<std::int32_t>& fields, std::vector<std::int32_t>& square,
+                    std::int32_t record, Unreadable& unreadable) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            std::string why;
+            try {
+                const std::int64_t v = rs_.value(fields[f]);
+                if (v >= std::numeric_limits<std::int32_t>::min() &&
+                    v <= std::numeric_limits<std::int32_t>::max()) {
+                    square[f] = static_cast<std::int32_t>(v);
+                    continue;
+                }
+                why = "The field \"" + rs_.fieldName(fields[f]) + "\" holds " + std::to_string(v) +
+                      ", which is not a 32-bit number";
+            } catch (const RuntimeError& e) {
+                if (e.number() != dberr::NotANumber) throw;
+                why = e.description();
+            }
+            if (unreadable.count++ == 0) {
+                unreadable.record = record;
+                unreadable.why = why;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    static std::string unreadableMessage(const std::string& table, const Unreadable& u) {
+        std::string text = "Error: " + std::to_string(dberr::NotANumber) +
+                           " - The square in record " + std::to_string(u.record) + " of table \"" +
+                           table + "\" cannot be read: " + u.why + ".";
+        if (u.count > 1)
+            text += " " + std::to_string(u.count - 1) + " more square" + (u.count > 2 ? "s" : "") +
+                    " of the table cannot be read either.";
+        return text + " The report shows the others.";
     }
 
     template <class Step>

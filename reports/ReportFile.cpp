@@ -1,29 +1,13 @@
 #include "ReportFile.h"
 
-#include <QSaveFile>
+#include <QFile>
 
-#include "RuntimeError.h"
+#include "SafeFile.h"
 
 namespace reportFile {
 
-namespace {
-
-[[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw RuntimeError(kFileAccessError, ("Cannot write " + path + ": " + reason).toStdString());
-}
-
-}  // namespace
-
 void write(const QString& path, const std::string& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
-    const auto size = static_cast<qint64>(content.size());
-    if (file.write(content.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(path, reason);
-    }
-    if (!file.commit()) fail(path, file.errorString());
+    safeFile::write(QFile::encodeName(path).toStdString(), content);
 }
 
 }  // namespace reportFile

@@ -1,13 +1,12 @@
 #pragma once
-// Writes a report file whole or not at all: the text goes to a temporary file
-// beside the target, which then replaces it. A failure raises error 75 with
-// the file's name and the system's reason, and leaves any old file as it was.
+// Writes a report file through the safe writer (SafeFile.h): whole or not at
+// all, through a symbolic link to the file it names, and never in place of a
+// folder, a device or a file the user may not write. A failure raises error
+// 75 with the file's name and the reason, and leaves any old file as it was.
 #include <QString>
 #include <string>
 
 namespace reportFile {
-
-constexpr int kFileAccessError = 75;
 
 void write(const QString& path, const std::string& content);
 

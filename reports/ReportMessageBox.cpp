@@ -1,14 +1,11 @@
 #include "ReportMessageBox.h"
 
-#include <QMessageBox>
+#include "PlainMessageBox.h"
 
 void ReportMessageBox::show(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // The no-table message ends with a line break: no empty last line.
     while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), shown, QMessageBox::Ok,
-                    parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showPlainMessage(parent_, shown);
 }

@@ -9,7 +9,7 @@ namespace reportOrder {
 std::optional<std::int16_t> parse(const std::string& text) {
     const std::optional<double> value = num::parseNumber(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
-    if (*value != std::floor(*value) || *value < 1 || *value > 32767) return std::nullopt;
+    if (*value != std::floor(*value) || *value < -32768 || *value > 32767) return std::nullopt;
     return static_cast<std::int16_t>(*value);
 }
 

@@ -1,5 +1,6 @@
 #include "SavedForm.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -7,17 +8,27 @@ namespace savedForm {
 
 namespace {
 
-// Twips per character of a 10-point fixed-pitch font (0.6 em).
-constexpr std::size_t kTwipsPerChar = 120;
+// Twips per character of a fixed-pitch font: 0.6 em, 12 twips per point.
+constexpr std::size_t kTwipsPerCharPoint = 12;
+// The body's font size in half points (the built document's "\fs20").
+constexpr std::size_t kBodyHalfPoints = 20;
+// Room left and right of a cell's text.
+constexpr std::size_t kGap = 20;
+
+constexpr const char* kFontTable =
+    "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\fmodern Courier New;}}";
+constexpr const char* kLandscapePage = "\\paperw16838\\paperh11906\\landscape";
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The table rows of a document: where each starts (its first "\intbl"), how
-// many cells it has, and the longest cell text, blanks not counted.
+// The table rows of a document: where each starts (its first "\intbl") and
+// ends (after its "\row" and the space after it), how many cells it has, and
+// the longest cell text, blanks not counted.
 struct Rows {
     std::vector<std::size_t> starts;
+    std::vector<std::size_t> ends;
     std::vector<std::size_t> cells;
     std::size_t longest = 0;
 };
@@ -42,6 +53,11 @@ Rows findRows(const std::string& doc) {
             continue;
         }
         const std::string word = doc.substr(i + 1, end - i - 1);
+        // Skip the parameter and the space that ends the control word; the
+        // space belongs to the word, not to the cell's text.
+        if (end < doc.size() && doc[end] == '-') ++end;
+        while (end < doc.size() && doc[end] >= '0' && doc[end] <= '9') ++end;
+        if (end < doc.size() && doc[end] == ' ') ++end;
         if (word == "intbl" && !inRow) {
             inRow = true;
             rows.starts.push_back(i);
@@ -53,13 +69,9 @@ Rows findRows(const std::string& doc) {
             textLength = 0;
         } else if (word == "row" && inRow) {
             rows.cells.push_back(cellCount);
+            rows.ends.push_back(end);
             inRow = false;
         }
-        // Skip the parameter and the space that ends the control word; the
-        // space belongs to the word, not to the cell's text.
-        if (end < doc.size() && doc[end] == '-') ++end;
-        while (end < doc.size() && doc[end] >= '0' && doc[end] <= '9') ++end;
-        if (end < doc.size() && doc[end] == ' ') ++end;
         i = end;
     }
     // A row left open at the end gets no definition.
@@ -67,28 +79,87 @@ Rows findRows(const std::string& doc) {
     return rows;
 }
 
+// How the rows are laid out: the cell width, the body's font size and
+// whether the page lies on its side.
+struct Layout {
+    std::size_t cellWidth = 0;
+    std::size_t halfPoints = kBodyHalfPoints;
+    bool landscape = false;
+};
+
+Layout chooseLayout(std::size_t cellsPerRow, std::size_t longest) {
+    Layout l;
+    const std::size_t chars = std::max<std::size_t>(longest, 1);
+    const std::size_t charWidth = kTwipsPerCharPoint * kBodyHalfPoints / 2;
+    const std::size_t roomy = (chars + 2) * charWidth;
+    const std::size_t tight = chars * charWidth + 2 * kGap;
+    const std::size_t cells = std::max<std::size_t>(cellsPerRow, 1);
+    const auto portrait = static_cast<std::size_t>(kPortraitWidth);
+    const auto landscape = static_cast<std::size_t>(kLandscapeWidth);
+    if (cells * roomy <= portrait) {
+        l.cellWidth = roomy;
+    } else if (cells * tight <= portrait) {
+        l.cellWidth = portrait / cells;
+    } else {
+        l.landscape = true;
+        l.cellWidth = std::min(roomy, landscape / cells);
+        if (l.cellWidth < tight) {
+            // The largest half-point size whose characters fit the cell.
+            const std::size_t room = l.cellWidth > 2 * kGap ? l.cellWidth - 2 * kGap : 0;
+            l.halfPoints = std::max<std::size_t>(2 * room / (kTwipsPerCharPoint * chars), 2);
+        }
+    }
+    return l;
+}
+
+// Where the document's header ends: after "{\rtf1...\deff0", where the font
+// table and the page's size belong; npos for a document without that start.
+std::size_t headerEnd(const std::string& doc) {
+    const std::string start = "{\\rtf1\\ansi\\deff0";
+    if (doc.compare(0, start.size(), start) != 0) return std::string::npos;
+    return start.size();
+}
+
 }  // namespace
 
 std::string withRowDefinitions(const std::string& doc) {
     const Rows rows = findRows(doc);
-    const std::size_t width = (rows.longest + 2) * kTwipsPerChar;
+    if (rows.starts.empty()) return doc;
+    const std::size_t widest = *std::max_element(rows.cells.begin(), rows.cells.end());
+    const Layout layout = chooseLayout(widest, rows.longest);
 
     std::string out;
     out.reserve(doc.size() + doc.size() / 2);
     std::size_t copied = 0;
+    const std::size_t header = headerEnd(doc);
+    if (header != std::string::npos && header <= rows.starts.front()) {
+        out.append(doc, 0, header);
+        out += kFontTable;
+        if (layout.landscape) out += kLandscapePage;
+        const std::string margin = std::to_string(kMargin);
+        out += "\\margl" + margin + "\\margr" + margin + "\\margt" + margin + "\\margb" + margin;
+        copied = header;
+    }
     std::string definition;
     std::size_t definitionCells = static_cast<std::size_t>(-1);
     for (std::size_t r = 0; r < rows.starts.size(); ++r) {
         if (definitionCells != rows.cells[r]) {
             definitionCells = rows.cells[r];
-            definition = "\\trowd";
+            definition = "\\trowd\\trgaph" + std::to_string(kGap);
             for (std::size_t c = 1; c <= definitionCells; ++c)
-                definition += "\\cellx" + std::to_string(c * width);
+                definition += "\\cellx" + std::to_string(c * layout.cellWidth);
             definition += ' ';
         }
         out.append(doc, copied, rows.starts[r] - copied);
+        if (r == 0 && layout.halfPoints != kBodyHalfPoints)
+            out += "\\fs" + std::to_string(layout.halfPoints) + ' ';
         out += definition;
-        copied = rows.starts[r];
+        out.append(doc, rows.starts[r], rows.ends[r] - rows.starts[r]);
+        copied = rows.ends[r];
+        // The table ends where no row follows: the band's closing paragraph
+        // is then a blank line of its own, outside the table.
+        const bool rowFollows = r + 1 < rows.starts.size() && rows.starts[r + 1] == rows.ends[r];
+        if (!rowFollows) out += "\\pard";
     }
     out.append(doc, copied, std::string::npos);
     return out;

@@ -1,21 +1,34 @@
 #pragma once
-// The report as the report window saves it: the built document with every
-// table row opened by its row definition ("\trowd" and one "\cellx" per cell),
-// and otherwise unchanged. Without row definitions word processors drop the
-// cells, and with them every number of the squares.
+// The report as the report window saves it, made to read right in word
+// processors; the document as built (the view, its printout, --raw) is not
+// changed by it. Against the built document the saved form:
+//  - names its fonts, so the body's \f3 is a fixed-pitch font (Courier New);
+//  - opens every table row with its row definition ("\trowd" and one
+//    "\cellx" per cell): without one word processors drop the cells, and with
+//    them every number of the squares;
+//  - ends the table before the "\par" that closes a band ("\pard"), so that
+//    paragraph is a blank line between the bands, not a cell of the last row;
+//  - fits every row on the page of A4 and of Letter alike: with cells of the
+//    longest text plus two characters of the body's 10-point font where that
+//    fits the portrait width, narrower cells where the text still fits, else
+//    on a landscape page with the body's font made smaller as far as needed.
 //
-//   \intbl 8\cell \intbl 1\cell \row
+//   \intbl 8\cell \intbl 1\cell \row \par
 // becomes
-//   \trowd\cellx360\cellx720 \intbl 8\cell \intbl 1\cell \row
+//   \trowd\trgaph20\cellx360\cellx720 \intbl 8\cell \intbl 1\cell \row \pard\par
 #include <string>
 
 namespace savedForm {
 
-// Every cell of the document gets the same width: the longest cell text plus
-// two characters of the body's 10-point fixed-pitch font.
 std::string withRowDefinitions(const std::string& document);
 
 // What "&Save" writes when the box holds no report yet: an empty document.
 inline constexpr const char* kEmptyDocument = "{\\rtf1\\ansi\\deff0\\par }";
+
+// The room for the table across the page, in twips, at the saved form's
+// margins: the narrower of A4 and Letter, upright and on its side.
+inline constexpr int kMargin = 720;
+inline constexpr int kPortraitWidth = 11906 - 2 * kMargin;
+inline constexpr int kLandscapeWidth = 15840 - 2 * kMargin;
 
 }  // namespace savedForm

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QWindow>
 
 #include "Numeric.h"
-#include "QtClock.h"
 #include "ReportBox.h"
 #include "ReportBuilder.h"
 #include "ReportDialogs.h"
@@ -22,6 +22,7 @@
 #include "ReportMessageBox.h"
 #include "ReportOrder.h"
 #include "RuntimeError.h"
+#include "SafeFile.h"
 #include "SavedForm.h"
 
 namespace {
@@ -41,6 +42,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromLatin1(tip));
     b->setGeometry(place);
+    // Enter on the focused button presses it, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -67,7 +70,7 @@ void checkPrinter(const QPrinter& printer) {
 frmReport::frmReport(const Session& mainSession, QWidget* parent)
     : QWidget(parent),
       main_(mainSession),
-      systemClock_(std::make_unique<QtClock>()),
+      systemClock_(std::make_unique<SystemClock>()),
       systemDialogs_(std::make_unique<QtReportDialogs>()),
       ownMsgBox_(std::make_unique<ReportMessageBox>(this)),
       clock_(systemClock_.get()),
@@ -119,6 +122,8 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // Enter in the order field presses "Make &Report".
+    connect(txtNOrder, &QLineEdit::returnPressed, cmdRun, &QPushButton::click);
 
     connect(static_cast<QGuiApplication*>(QCoreApplication::instance()),
             &QGuiApplication::focusWindowChanged, this,
@@ -190,6 +195,9 @@ void frmReport::Form_Activate() {
     main_.pointer.set(pointer::Default);
     const std::string order = std::to_string(main_.st.intNOrder);
     txtNOrder->setText(QString::fromStdString(order));
+    // Setting the text put the caret after it; the field that has the focus
+    // (or gets it as the window comes up) shows its text selected again.
+    if (txtNOrder->hasFocus() || focusWidget() == txtNOrder || !focusWidget()) txtNOrder_GotFocus();
     try {
         intNOrderRel = num::readInt16(order);
     } catch (const RuntimeError& e) {
@@ -231,12 +239,21 @@ void frmReport::cmdPrint_Click() {
         QPrinter printer(QPrinter::HighResolution);
         if (dialogs_->setUpPrinter(this, printer, hasSelection)) {
             checkPrinter(printer);
+            // Printed to a file: into a temporary one beside it, which takes
+            // its place once the printout is whole.
+            std::unique_ptr<safeFile::Replacement> file;
+            if (!printer.outputFileName().isEmpty()) {
+                file = std::make_unique<safeFile::Replacement>(
+                    QFile::encodeName(printer.outputFileName()).toStdString());
+                printer.setOutputFileName(QFile::decodeName(file->tempPath().c_str()));
+            }
             // The dialog proposes the selection when there is one; the user may
             // still choose the whole document there.
             rtfReport->printTo(printer,
                                hasSelection && printer.printRange() == QPrinter::Selection);
             if (printer.printerState() == QPrinter::Error)
                 throw RuntimeError(kPrinterError, "Printer error: the report could not be printed");
+            if (file) file->commit();
         }
     } catch (const RuntimeError& e) {
         if (!quiet(e)) showMessage(errorReportText(e));

@@ -60,7 +60,7 @@ std::int32_t Database::maxColumns() const {
     return sqlite3_limit(open().db, SQLITE_LIMIT_COLUMN, -1);
 }
 
-Database OpenDatabase(const std::string& path) {
+Database OpenDatabase(const std::string& path, bool readOnly) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -75,9 +75,9 @@ Database OpenDatabase(const std::string& path) {
     // of such a name in the working folder is reached through "./".
     std::string name = path;
     if (startsWithNoCase(name, ":") || startsWithNoCase(name, "file:")) name = "./" + name;
-    // Read-write without SQLITE_OPEN_CREATE: the program never makes the file.
-    const int rc =
-        sqlite3_open_v2(name.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Without SQLITE_OPEN_CREATE: the program never makes the file.
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(name.c_str(), &c->db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         RuntimeError e = sqliteError(*c, rc);
         c->close();
@@ -92,7 +92,7 @@ Database OpenDatabase(const std::string& path) {
     // that is not a database or is locked fails here and not at some later step.
     exec(*c, "SELECT count(*) FROM sqlite_master");
     // SQLite falls back to reading only when the system refuses writing.
-    if (sqlite3_db_readonly(c->db, "main") == 1)
+    if (!readOnly && sqlite3_db_readonly(c->db, "main") == 1)
         throw RuntimeError(dberr::ReadOnly,
                            fileInText(path) + " cannot be written (it is read-only)");
     return Database(std::move(c));

@@ -102,17 +102,19 @@ class Database {
     void Close();
 
   private:
-    friend Database OpenDatabase(const std::string& path);
+    friend Database OpenDatabase(const std::string& path, bool readOnly);
     explicit Database(std::shared_ptr<Connection> c);
     Connection& open() const;  // 3112 when closed
     std::shared_ptr<Connection> conn_;
 };
 
-// Opens an existing database file for reading and writing; never creates one.
-// 3100 when the file does not exist, 3101 when it is not a database, 3102 when
-// it cannot be written, 3103 when another program keeps it locked past the
-// busy timeout. The descriptions name the file.
-Database OpenDatabase(const std::string& path);
+// Opens an existing database file for reading and writing, or with `readOnly`
+// for reading only (a report, which then works on a file it may not write);
+// never creates one. 3100 when the file does not exist, 3101 when it is not a
+// database, 3102 when it cannot be written (not with `readOnly`), 3103 when
+// another program keeps it locked past the busy timeout. The descriptions
+// name the file.
+Database OpenDatabase(const std::string& path, bool readOnly = false);
 
 // How long an operation waits for another program's lock before it fails with
 // 3103 (5 seconds unless changed; tests shorten it).

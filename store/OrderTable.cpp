@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace orderTable {
 
 std::string tableName(std::int32_t n) {
@@ -49,23 +51,28 @@ void checkOrderFits(const dao::Database& db, std::int16_t n) {
 }
 
 void checkLayout(dao::Database& db, std::int16_t n) {
-    const std::string name = tableName(n);
+    checkLayout(db, tableName(n), n);
+}
+
+void checkLayout(dao::Database& db, const std::string& name, std::int16_t n) {
     const dao::TableDef found = db.tableDef(name);
     const dao::TableDef wanted = definition(db, n);
-    bool same = found.Fields.size() == wanted.Fields.size();
-    for (std::size_t k = 0; same && k < wanted.Fields.size(); ++k) {
-        const dao::Field& f = found.Fields[k];
+    auto has = [&](std::size_t k, const std::string& column) {
+        auto same = [&](const dao::Field& f) {
+            return sqlite3_stricmp(f.Name.c_str(), column.c_str()) == 0;
+        };
+        // Usually the column stands where the layout puts it.
+        if (k < found.Fields.size() && same(found.Fields[k])) return true;
+        return std::any_of(found.Fields.begin(), found.Fields.end(), same);
+    };
+    for (std::size_t k = 0; k < wanted.Fields.size(); ++k) {
         const dao::Field& w = wanted.Fields[k];
-        same = sqlite3_stricmp(f.Name.c_str(), w.Name.c_str()) == 0 && f.Type == w.Type &&
-               f.Required == w.Required;
+        if (has(k, w.Name)) continue;
+        throw RuntimeError(dberr::TableLayout,
+                           "The table \"" + name + "\" in \"" + db.path() + "\" lacks the column " +
+                               w.Name + " of the store (nOrd, then " + cellName(1, 1) + " to " +
+                               cellName(n, n) + "); it was not made by this program or is damaged");
     }
-    if (same) return;
-    throw RuntimeError(dberr::TableLayout,
-                       "The table \"" + name + "\" in \"" + db.path() +
-                           "\" does not have the columns of the store (nOrd SMALLINT, then " +
-                           cellName(1, 1) + " to " + cellName(n, n) +
-                           " INTEGER, all NOT NULL); it was not made by this program or is "
-                           "damaged");
 }
 
 }  // namespace orderTable

@@ -23,9 +23,13 @@ std::int16_t largestOrder(std::int32_t maxColumns);
 // Error 3106, naming the largest order, when order n cannot have a table in db.
 void checkOrderFits(const dao::Database& db, std::int16_t n);
 
-// Error 3105 when the existing table of order n does not have exactly the
-// layout above (its columns' names, order, widths and NOT NULL); the index
-// is not required.
+// Error 3105, naming the first column missing, when the existing table of
+// order n lacks a column of the layout above. An existing table is used as
+// it is: its columns may come in another order, allow empty values or have
+// other types, and it may have columns of its own; the index is not required.
 void checkLayout(dao::Database& db, std::int16_t n);
+// The same for the columns of order n in the table `table` (a report reads
+// the table it was asked for with the order its records name).
+void checkLayout(dao::Database& db, const std::string& table, std::int16_t n);
 
 }  // namespace orderTable

@@ -49,6 +49,7 @@ struct Recordset::Impl {
     std::vector<int> widths;  // 16, 32 or 0 (unchecked) per field
     std::vector<bool> required;
     Statement insert;
+    std::vector<bool> insertFields;  // the fields `insert` writes
     // UpdateUnlessFound's look-up and the fields it compares.
     Statement lookup;
     std::vector<std::int32_t> lookupFields;
@@ -104,12 +105,15 @@ struct Recordset::Impl {
     }
 
     void loadColumnTypes() {
-        Statement info(open(), "SELECT type, \"notnull\" FROM pragma_table_info(?1) ORDER BY cid");
+        Statement info(open(),
+                       "SELECT type, \"notnull\" AND dflt_value IS NULL FROM pragma_table_info(?1) "
+                       "ORDER BY cid");
         info.bind(1, source);
         while (info.step()) {
             const unsigned char* t = sqlite3_column_text(info.get(), 0);
             const std::string declared = lowerAscii(t ? reinterpret_cast<const char*>(t) : "");
             widths.push_back(declared == "smallint" ? 16 : declared == "integer" ? 32 : 0);
+            // A NOT NULL column with a default takes the default when not set.
             required.push_back(sqlite3_column_int(info.get(), 1) != 0);
         }
         widths.resize(names.size(), 0);
@@ -356,14 +360,24 @@ bool Recordset::Impl::append(const std::vector<std::int32_t>* unlessFound) {
                 dberr::RequiredValueMissing,
                 "The field \"" + names[k] + "\" of table \"" + source + "\" requires a value");
     Connection& c = open();
-    if (!insert) {
-        std::string sql = "INSERT INTO " + sqlName(source) + " (";
-        std::string values;
+    // Only the fields set are written, so that a table's own columns keep
+    // their defaults; the statement is made again when another set of fields
+    // is given.
+    std::vector<bool> set(added.size());
+    for (std::size_t k = 0; k < added.size(); ++k) set[k] = added[k].has_value();
+    if (!insert || set != insertFields) {
+        std::string sql = "INSERT INTO " + sqlName(source);
+        std::string columns, values;
+        int pos = 0;
         for (std::size_t k = 0; k < names.size(); ++k) {
-            sql += (k ? ", " : "") + sqlName(names[k]);
-            values += (k ? ", ?" : "?") + std::to_string(k + 1);
+            if (!set[k]) continue;
+            columns += (pos ? ", " : "") + sqlName(names[k]);
+            values += pos ? ", ?" : "?";
+            values += std::to_string(++pos);
         }
-        insert = Statement(c, sql + ") VALUES (" + values + ")");
+        sql += pos ? " (" + columns + ") VALUES (" + values + ")" : " DEFAULT VALUES";
+        insert = Statement(c, sql);
+        insertFields = set;
     }
     if (unlessFound) prepareLookup(*unlessFound);
     auto bindValue = [](Statement& st, int pos, const std::optional<std::int64_t>& v) {
@@ -372,8 +386,9 @@ bool Recordset::Impl::append(const std::vector<std::int32_t>* unlessFound) {
         else
             st.bindNull(pos);
     };
+    int pos = 0;
     for (std::size_t k = 0; k < added.size(); ++k)
-        bindValue(insert, static_cast<int>(k + 1), added[k]);
+        if (set[k]) bindValue(insert, ++pos, added[k]);
     if (unlessFound)
         for (std::size_t p = 0; p < unlessFound->size(); ++p)
             bindValue(lookup, static_cast<int>(p + 1),

@@ -14,8 +14,8 @@
 #include "ContextHelp.h"
 #include "ContextIDs.h"
 #include "FlexGrid.h"
-#include "ReportFile.h"
 #include "RuntimeError.h"
+#include "SafeFile.h"
 #include "SquareCommands.h"
 #include "SquareText.h"
 #include "frmMain.h"
@@ -31,10 +31,10 @@ QAction* item(QMenu* menu, const char* name, const char* caption, QList<QKeySequ
     return a;
 }
 
-// The one place an exported square is written: by the report's Save's rules,
-// whole or not at all.
+// The one place an exported square is written: by the safe writer, as the
+// report's Save writes, whole or not at all.
 void writeExport(const QString& path, const std::string& content) {
-    reportFile::write(path, content);
+    safeFile::write(path.toStdString(), content);
 }
 
 }  // namespace

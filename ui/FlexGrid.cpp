@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <algorithm>
 
 #include "GridModel.h"
+#include "GridTextRoom.h"
 #include "RuntimeError.h"
 #include "Twips.h"
 #include "UiFont.h"
@@ -85,10 +87,25 @@ std::int16_t FlexGrid::colWidth(int col) const {
     return col >= 0 && i < widths_.size() ? widths_[i] : 0;
 }
 
+// A column is as wide as ColWidth says, but never narrower than the widest
+// text plus the cell's margins, so no number is cut to "...". The fixed cells
+// are header sections with margins of their own: the wider need counts.
+int FlexGrid::narrowestColumn() const {
+    constexpr int probe = 100;
+    const int gridLine = showGrid() ? 1 : 0;
+    const int bodyMargin = probe - bodyTextRoom(*this, probe) + gridLine;
+    const int headerMargin = std::max(probe - headerTextRoom(*horizontalHeader(), probe),
+                                      probe - headerTextRoom(*verticalHeader(), probe));
+    return widestCellText(cells_, fontMetrics()) + std::max(bodyMargin, headerMargin);
+}
+
 void FlexGrid::applyWidths() {
     if (!widthsPending_) return;
     widthsPending_ = false;
-    auto pixels = [](std::int16_t twips) { return px(std::max<int>(twips, 0)); };
+    const int narrowest = narrowestColumn();
+    auto pixels = [narrowest](std::int16_t twips) {
+        return std::max(px(std::max<int>(twips, 0)), narrowest);
+    };
     if (widths_.empty()) return;
     verticalHeader()->setFixedWidth(pixels(widths_[0]));
     QHeaderView* h = horizontalHeader();
@@ -115,11 +132,11 @@ void FlexGrid::sync() {
 }
 
 std::int32_t FlexGrid::rowSel() const {
-    return offCell_ ? -1 : rowSel_;
+    return rowSel_;
 }
 
 std::int32_t FlexGrid::colSel() const {
-    return offCell_ ? -1 : colSel_;
+    return colSel_;
 }
 
 void FlexGrid::setColSel(std::int32_t col) {
@@ -129,6 +146,11 @@ void FlexGrid::setColSel(std::int32_t col) {
         if (end.isValid())
             selectionModel()->setCurrentIndex(end, QItemSelectionModel::ClearAndSelect);
     }
+}
+
+void FlexGrid::showTopLeft() {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 QString FlexGrid::displayText(int row, int col) const {
@@ -194,12 +216,6 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void FlexGrid::releasedAt(std::int32_t row, std::int32_t col) {
-    if (row < 0 || col < 0) {
-        offCell_ = true;
-        emit mouseUp();
-        offCell_ = false;
-        return;
-    }
     rowSel_ = row;
     colSel_ = col;
     emit mouseUp();
@@ -211,10 +227,9 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
     const QModelIndex index = indexAt(at);
     if (index.isValid()) {
         releasedAt(index.row() + 1, index.column() + 1);
-    } else if (viewport()->rect().contains(at)) {
-        releasedAt(-1, -1);
     } else {
-        // A drag that ended outside the grid ends the selection where it last was.
+        // Over the grid's empty area, or a drag that ended outside the grid:
+        // the selection ends where it last was, and that cell is recorded.
         releasedAt(rowSel_, colSel_);
     }
 }
@@ -235,10 +250,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
             releasedAt(0, 0);
         } else if (watched == horizontalHeader()->viewport()) {
             const int section = horizontalHeader()->logicalIndexAt(at.x());
-            section < 0 ? releasedAt(-1, -1) : releasedAt(0, section + 1);
+            section < 0 ? releasedAt(rowSel_, colSel_) : releasedAt(0, section + 1);
         } else if (watched == verticalHeader()->viewport()) {
             const int section = verticalHeader()->logicalIndexAt(at.y());
-            section < 0 ? releasedAt(-1, -1) : releasedAt(section + 1, 0);
+            section < 0 ? releasedAt(rowSel_, colSel_) : releasedAt(section + 1, 0);
         }
     }
     // Fixed cells neither select nor resize anything.

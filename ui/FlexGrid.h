@@ -8,7 +8,8 @@
 // RowSel/ColSel are the grid coordinates of the selection's end cell. A
 // release of any mouse button over the grid, body or fixed cells, raises
 // mouseUp after the selection has been updated; a release on a fixed cell
-// reports that cell (row 0 or column 0), one over no cell at all reports -1.
+// reports that cell (row 0 or column 0), one over no cell at all the current
+// cell, where the selection still ends.
 //
 // The core writes cells straight into the store: the owner calls sync() after
 // each command so the view shows what the store now holds.
@@ -41,6 +42,8 @@ class FlexGrid : public QTableView, public GridPort {
     // Applies the column widths set since the last call and redraws the cells
     // in view, fixed cells included.
     void sync();
+    // Scrolls back to the first row and column.
+    void showTopLeft();
 
     // What the cell shows, fixed cells included; its width in twips as set.
     QString displayText(int row, int col) const;
@@ -65,6 +68,7 @@ class FlexGrid : public QTableView, public GridPort {
 
   private:
     void applyWidths();
+    int narrowestColumn() const;
     void releasedAt(std::int32_t row, std::int32_t col);
     void paintCorner();
 
@@ -75,6 +79,4 @@ class FlexGrid : public QTableView, public GridPort {
     bool widthsPending_ = false;
     std::int32_t rowSel_ = 1;
     std::int32_t colSel_ = 1;
-    // While mouseUp is raised for a release over no cell, RowSel/ColSel say so.
-    bool offCell_ = false;
 };

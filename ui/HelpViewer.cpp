@@ -76,7 +76,8 @@ bool HelpViewer::load(const std::string& helpFile) {
         return false;
     }
     const QByteArray bytes = file.readAll();
-    auto doc = help::parseHelp(bytes.toStdString());
+    const std::string database = databaseInUse_ ? databaseInUse_() : std::string();
+    auto doc = help::parseHelp(help::fillFilesInUse(bytes.toStdString(), database, helpFile));
     if (doc.topics.empty()) {
         notice_("The help file " + path + " holds no help topics.");
         return false;

@@ -24,6 +24,8 @@ class HelpViewer : public QWidget, public HelpViewerPort {
   public:
     // Shows a message about the help file; defaults to a QMessageBox.
     using Notice = std::function<void(const QString&)>;
+    // The database the program uses, named in the "Files the program uses" topic.
+    using DatabaseInUse = std::function<std::string()>;
 
     explicit HelpViewer(QWidget* parent = nullptr, Notice notice = {});
     ~HelpViewer() override;
@@ -38,6 +40,9 @@ class HelpViewer : public QWidget, public HelpViewerPort {
     QDialog* topicsDialog() const { return finder_; }
     // Shows the topic named by an anchor name ("contents", "ctx220").
     bool showTopic(const QString& name);
+    void setDatabaseInUse(DatabaseInUse databaseInUse) {
+        databaseInUse_ = std::move(databaseInUse);
+    }
 
   private:
     bool load(const std::string& helpFile);
@@ -46,6 +51,7 @@ class HelpViewer : public QWidget, public HelpViewerPort {
     void onLink(const QUrl& url);
 
     Notice notice_;
+    DatabaseInUse databaseInUse_;
     QTextBrowser* text_;
     QPushButton* back_;
     QPushButton* topics_;

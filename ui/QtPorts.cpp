@@ -1,15 +1,13 @@
 #include "QtPorts.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include "PlainMessageBox.h"
 
 void QtMessageBox::show(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), shown, QMessageBox::Ok,
-                    parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showPlainMessage(parent_, shown);
 }
 
 namespace {

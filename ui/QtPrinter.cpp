@@ -2,21 +2,23 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <cmath>
 
 #include "RuntimeError.h"
+#include "SafeFile.h"
 
 namespace {
 
 constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kFileAccessError = 75;
 
 // The message and the file question come while the menu command shows the
 // busy pointer; show them with the ordinary arrow and put the pointer back.
@@ -74,13 +76,12 @@ bool QtPrinter::ensureTarget() {
     }
     if (path.isEmpty()) return false;
 
-    auto out = std::make_unique<QSaveFile>(path);
-    if (!out->open(QIODevice::WriteOnly))
-        throw RuntimeError(
-            kFileAccessError,
-            "The file " + QDir::toNativeSeparators(path).toStdString() + " cannot be written");
-    auto pdf = std::make_unique<QPdfWriter>(out.get());
+    // The PDF goes to a temporary file beside the one chosen, which takes its
+    // place only once the printout is complete.
+    auto out = std::make_unique<safeFile::Replacement>(QFile::encodeName(path).toStdString());
+    auto pdf = std::make_unique<QPdfWriter>(QFile::decodeName(out->tempPath().c_str()));
     pdf->setTitle("Magic Square");
+    pdf->setPageSize(pdfPage_);
     pdf->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdfOut_ = std::move(out);
     device_ = std::move(pdf);
@@ -112,7 +113,26 @@ void QtPrinter::applyFont() {
     }
     font.setPointSizeF(fontSize_);
     font.setBold(bold_);
+    if (font.fixedPitch()) fitLongestLine(font);
     painter_->setFont(font);
+}
+
+// Smaller until the longest line fits the page's printable width; the size
+// the printout asked for is the largest.
+void QtPrinter::fitLongestLine(QFont& font) const {
+    const QString longest(kLongestLine, QLatin1Char('0'));
+    for (int tries = 0; tries < 8; ++tries) {
+        const double advance = QFontMetricsF(font, device_.get()).horizontalAdvance(longest);
+        if (advance <= device_->width()) return;
+        const double size = font.pointSizeF() * device_->width() / advance;
+        // Down to the next tenth of a point below the exact fit.
+        font.setPointSizeF(std::floor(size * 10 - 1) / 10);
+    }
+}
+
+QPageSize QtPrinter::defaultPdfPage() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
 }
 
 void QtPrinter::paintOneLine(const QString& line) {
@@ -148,9 +168,11 @@ void QtPrinter::printLine(const std::string& text) {
 void QtPrinter::endDoc() {
     if (!ensureTarget() || !ensurePainter()) return;
     state_ = State::Dead;
-    painter_->end();
-    if (pdfOut_ && !pdfOut_->commit())
-        throw RuntimeError(
-            kFileAccessError,
-            "The file " + QDir::toNativeSeparators(pdfFile_).toStdString() + " cannot be written");
+    const bool painted = painter_->end();
+    if (!pdfOut_) return;
+    std::unique_ptr<safeFile::Replacement> out = std::move(pdfOut_);
+    if (!painted)
+        throw safeFile::Refusal(QFile::encodeName(pdfFile_).toStdString(),
+                                "the printout could not be written");
+    out->commit();
 }

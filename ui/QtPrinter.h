@@ -9,6 +9,11 @@
 // operation does nothing, so nothing is printed and no further message comes.
 // A printer that fails to start raises one error (482) on the operation that
 // found it; later operations do nothing, so the user sees a single report.
+//
+// The fixed-pitch font is made smaller where the grid's longest line (91
+// characters) would not fit the printable width of the page: the lines stay
+// as they are and nothing is cut at the page's edge.
+#include <QPageSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,8 +23,11 @@
 
 class QWidget;
 class QPagedPaintDevice;
+class QFont;
 class QPainter;
-class QSaveFile;
+namespace safeFile {
+class Replacement;
+}
 
 class QtPrinter : public PrinterPort {
   public:
@@ -47,6 +55,14 @@ class QtPrinter : public PrinterPort {
     void printLine(const std::string& text) override;
     void endDoc() override;
 
+    // The page of the PDF written instead of paper: Letter where the locale
+    // measures in inches, else A4.
+    void setPdfPage(const QPageSize& page) { pdfPage_ = page; }
+    static QPageSize defaultPdfPage();
+
+    // The characters of the longest line the fixed-pitch font must fit across.
+    static constexpr int kLongestLine = 91;
+
     // The PDF file chosen instead of paper; empty when printing on paper or not at all.
     QString pdfFile() const { return pdfFile_; }
 
@@ -58,6 +74,7 @@ class QtPrinter : public PrinterPort {
     bool ensureTarget();
     bool ensurePainter();
     void applyFont();
+    void fitLongestLine(QFont& font) const;
     void paintOneLine(const QString& line);
 
     MessageBoxPort& msgBox_;
@@ -66,9 +83,10 @@ class QtPrinter : public PrinterPort {
     PrinterCheck hasPrinter_;
     State state_ = State::Unopened;
     QString pdfFile_;
-    std::unique_ptr<QSaveFile> pdfOut_;
+    std::unique_ptr<safeFile::Replacement> pdfOut_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
+    QPageSize pdfPage_ = defaultPdfPage();
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool bold_ = false;

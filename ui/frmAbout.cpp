@@ -15,12 +15,7 @@
 #include "ContextIDs.h"
 #include "Twips.h"
 #include "UiFont.h"
-
-#ifndef KV_VERSION_MAJOR
-#define KV_VERSION_MAJOR 1
-#define KV_VERSION_MINOR 1
-#define KV_VERSION_PATCH 0
-#endif
+#include "Version.h"
 
 namespace {
 

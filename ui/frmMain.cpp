@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "AppIcon.h"
 #include "AppPath.h"
@@ -19,6 +18,7 @@
 #include "FlexGrid.h"
 #include "Twips.h"
 #include "UiFont.h"
+#include "WindowPlace.h"
 #include "frmAbout.h"
 #include "frmMainCalc.h"
 #include "frmMainPort.h"
@@ -53,7 +53,7 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
 
     port_ = std::make_unique<frmMainPort>(*this);
     s_ = std::make_unique<Session>(*flxgrdMagicSq, *port_, *msgBox_, pointer_);
-    s_->dbFile = applicationFolder() + "/kx.mdb";
+    s_->dbFile = defaultDatabaseFile();
     connectControls();
     Form_Load();
     edit_ = std::make_unique<EditCommands>(*this, *s_);
@@ -107,6 +107,10 @@ void frmMain::connectControls() {
         connect(b, &QPushButton::clicked, this, [this, command] { run(command); });
     };
     onClick(cmdCalcConst, cmdCalcConst_Click);
+    // A new square is shown from its top-left corner.
+    connect(cmdCalcConst, &QPushButton::clicked, this, [this] { flxgrdMagicSq->showTopLeft(); });
+    // Enter in the order field presses "&Calculate".
+    connect(txtNOrder, &QLineEdit::returnPressed, cmdCalcConst, &QPushButton::click);
     onClick(cmdSaveSq, cmdSaveSq_Click);
     onClick(cmdRotate, cmdRotate_Click);
     onClick(cmdReflectH, cmdReflectH_Click);
@@ -133,11 +137,7 @@ void frmMain::connectControls() {
 // screen, and make the first square before the window is ever shown.
 void frmMain::Form_Load() {
     ContextIDs::InitHelp(static_cast<std::int32_t>(winId() & 0x7fffffff));
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        const double left = (area.width() - frameGeometry().width()) / 2.0;
-        move(area.x() + static_cast<int>(left), area.y());
-    }
+    placeFrameTopCentred(*this);
     frmMainHandlers::loadFirstSquare(*s_);
     flxgrdMagicSq->sync();
     txtNOrder->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 
 #include "FlexGrid.h"
 #include "FrameBox.h"
+#include "NoInheritedTip.h"
 #include "StatusPictures.h"
 #include "Twips.h"
 #include "frmMain.h"
@@ -26,7 +27,10 @@ W* named(W* w, const char* name, const char* tip, QRect where) {
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
                     QRect where) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name, tip, where);
+    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name, tip, where);
+    // Enter on the focused button presses it, as Space does.
+    b->setAutoDefault(true);
+    return b;
 }
 
 // A caption a little wider than its place in this font is widened rather
@@ -177,6 +181,9 @@ void frmMain::buildExchangeFrame() {
     lblRowPosA = label(f, "lblRowPosA", "1", "Line of 1st cell", place(1320, 360, 495, 255));
     lblColPosA = label(f, "lblColPosA", "1", "Column of 1st cell", place(1920, 360, 495, 255));
     Label9 = label(f, "Label9", "Second cell:", nullptr, place(360, 720, 885, 210));
+    // The two captions have no tooltip, not even the frame's.
+    showNoInheritedTip(*Label8);
+    showNoInheritedTip(*Label9);
     lblRowPosB = label(f, "lblRowPosB", "1", "Line of 2nd cell", place(1320, 720, 495, 255));
     lblColPosB = label(f, "lblColPosB", "1", "Column of 2nd cell", place(1920, 720, 495, 255));
     chkOneRowColIntCh = check(f, "chkOneRowColIntCh", "Entire Line/Column",

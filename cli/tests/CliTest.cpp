@@ -6,6 +6,8 @@
 #include <string>
 
 #include "CliFixture.h"
+#include "TestNames.h"
+#include "Version.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"", "At least one of the fields does not contain a number!"},
                       Refusal{"40000", "Error: 6 - Overflow"},
                       Refusal{"1e400", "Error: 6 - Overflow"},
-                      Refusal{"2e3", "Error: 6 - Overflow"}));
+                      Refusal{"2e3", "Error: 6 - Overflow"}),
+    [](const auto& info) { return testName(info.param.order); });
 
 TEST_F(Cli, OrdersBelowOneAreRefusedWithTheRange) {
     for (const char* order : {"0", "-3", "-4"}) {
@@ -80,11 +83,37 @@ TEST_F(Cli, OrdersBelowOneAreRefusedWithTheRange) {
 TEST_F(Cli, BadUsageExitsTwo) {
     for (const char* args :
          {"", "square", "cube 3", "square 3 --direction up", "square 3 --one-line maybe",
-          "square 3 --pick 1", "square 3 --pick 9,9", "square 3 --frobnicate"}) {
+          "square 3 --pick 1", "square 3 --pick 9,9", "square 3 --frobnicate", "--versions",
+          "--version extra", "--paths --db x"}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2) << args;
-        EXPECT_NE(r.err, "") << args;
+        EXPECT_EQ(r.out, "") << args;
+        // What was wrong, then the usage.
+        EXPECT_NE(r.err.find("usage: kolvane-cli square ORDER"), std::string::npos) << args;
     }
+}
+
+// The conventions of a command-line tool: asked-for information goes to
+// standard output with status 0; a slip gets the usage on standard error.
+TEST_F(Cli, HelpVersionAndPathsPrintToStandardOutput) {
+    const std::string folder = fs::path(KV_CLI).parent_path().string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"--help", "usage: kolvane-cli square ORDER"},
+        {"-h", "usage: kolvane-cli square ORDER"},
+        {"--version", "kolvane-cli " KV_VERSION_TEXT "\n"},
+        // The build folder holds kx.mdb and vlr.hlp beside the program.
+        {"--paths", "database: " + folder + "/kx.mdb\nhelp: " + folder + "/vlr.hlp\n"},
+    };
+    for (const auto& [args, start] : cases) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out.rfind(start, 0), 0u) << args << ": " << r.out;
+        EXPECT_EQ(r.err, "") << args;
+    }
+    const Result slip = run("sqaure 3");
+    EXPECT_EQ(slip.status, 2);
+    EXPECT_EQ(slip.out, "");
+    EXPECT_EQ(slip.err.rfind("usage: kolvane-cli", 0), 0u) << slip.err;
 }
 
 TEST_F(Cli, ABadPickIsRefusedBeforeAnyActionRuns) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "TestNames.h"
 #include "frmMainCalc.h"
 #include "modMsCalcs.h"
 
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, CalcCommandOrders,
                                            Calculation{"5.5", 6, "111", "Strachey", true},
                                            Calculation{"1e1", 10, "505", "Strachey", true},
                                            Calculation{"1625", 1625, "2145508625", "de la Loubère",
-                                                       true}));
+                                                       true}),
+                         [](const auto& info) { return testName(info.param.order); });
 
 // An odd order always takes the progression 1, 1; an even one reads the fields.
 TEST_F(CalcCommand, OnlyAnEvenOrderReadsTheProgression) {
@@ -199,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"1626", "1", kOverflow}, Refusal{"2e3", "1", kOverflow},
                       Refusal{"32767", "1", kOverflow},
                       // An even order with a first number whose double overflows.
-                      Refusal{"4", "20000", kOverflow}, Refusal{"4", "40000", kOverflow}));
+                      Refusal{"4", "20000", kOverflow}, Refusal{"4", "40000", kOverflow}),
+    [](const auto& info) {
+        const std::string start = info.param.startNum;
+        return testName(info.param.order) + (start == "1" ? "" : "_start" + testName(start));
+    });
 
 TEST_F(CalcCommand, RefusalMessagesGoThroughTheirTexts) {
     calculate("0");
@@ -229,7 +235,7 @@ TEST_P(CalcCommandOutOfMemory, ReportsOnceAndStops) {
     if (a.which == 0) run.grid.cells().setCellLimit(a.limit);
     if (a.which == 1) run.s.st.lngMagicSq.setCellLimit(a.limit);
     if (a.which == 2) run.s.st.lngTmpSq.setCellLimit(a.limit);
-    const std::string method = run.win.caption(Caption::lblMethod);
+    ASSERT_TRUE(run.win.visible(Picture::imgMagic));
     calculate(a.order);
     EXPECT_EQ(run.msgBox.shown,
               Texts{std::string(a.error) + "\r\n\r\nThere is not enough memory to make\r\n" +
@@ -239,7 +245,11 @@ TEST_P(CalcCommandOutOfMemory, ReportsOnceAndStops) {
     EXPECT_EQ(run.grid.cells().cols(), 3);
     EXPECT_EQ(run.win.text(Field::txtNOrder), "3");
     EXPECT_EQ(run.win.caption(Caption::lblMagConst), "");
-    EXPECT_EQ(run.win.caption(Caption::lblMethod), method);
+    // No square on show: no method named, the picture says not magic, no Save.
+    EXPECT_EQ(run.win.caption(Caption::lblMethod), "");
+    EXPECT_FALSE(run.win.visible(Picture::imgMagic));
+    EXPECT_TRUE(run.win.visible(Picture::imgNotMagic));
+    EXPECT_FALSE(run.win.enabled(Control::cmdSaveSq));
     EXPECT_FALSE(run.s.st.lngMagicSq.allocated());
     EXPECT_EQ(run.s.st.intRowPos, 2);
     EXPECT_EQ(run.pointer.value, pointer::Default);

@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "ReferenceSquares.h"
+#include "TestNames.h"
 #include "modMsCalcs.h"
 
 namespace {
@@ -101,7 +102,13 @@ TEST_P(StracheyProgressions, SumToTheirConstantAndTestMagic) {
 
 INSTANTIATE_TEST_SUITE_P(Constructions, StracheyProgressions,
                          ::testing::Values(Progression{6, 3, 2, 228}, Progression{6, -7, 1, 63},
-                                           Progression{10, -50, 1, -5}));
+                                           Progression{10, -50, 1, -5}),
+                         [](const auto& info) {
+                             const Progression& p = info.param;
+                             return "n" + std::to_string(p.n) + "a" +
+                                    testName(std::to_string(p.a)) + "d" +
+                                    testName(std::to_string(p.d));
+                         });
 
 TEST(Strachey, OrderTwoIsTheOnlyNotMagicOne) {
     HeadlessRun run;

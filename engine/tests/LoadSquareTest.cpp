@@ -99,17 +99,6 @@ TEST_F(LoadSquare, ATotalBeyond32BitsIsTaken) {
     EXPECT_FALSE(run.win.visible(Picture::imgMagic));  // the antidiagonal holds 0
 }
 
-// Numbers longer than the constant widen the columns so that they show
-// whole; a built square's columns follow the constant's label alone.
-TEST_F(LoadSquare, ColumnsFitTheLongestNumber) {
-    ASSERT_TRUE(loadSquare(run.s, 2, {1000000, -1000000, -1000000, 1000000}, "Pasted"));
-    EXPECT_EQ(run.win.caption(Caption::lblMagConst), "0");
-    // The label: 15 * (6 * 1 + 2) twips; "-1000000" is eight characters.
-    for (std::int32_t c = 0; c <= 3; ++c) EXPECT_EQ(run.grid.colWidth(c), 1440) << c;
-    ASSERT_TRUE(loadSquare(run.s, 3, {8, 1, 6, 3, 5, 7, 4, 9, 2}, "Pasted"));
-    EXPECT_EQ(run.grid.colWidth(0), 15 * (6 * 2 + 2) * 3 / 2);
-}
-
 struct Quotient {
     std::int64_t total;
     std::int32_t n;

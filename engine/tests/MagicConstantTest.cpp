@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RecordingPorts.h"
+#include "TestNames.h"
 #include "modMsCalcs.h"
 
 namespace {
@@ -45,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstantCase{3, 16384, 1, 0, true}, ConstantCase{3, -16385, 1, 0, true},
                       ConstantCase{3, 16383, 1, 49161, false},
                       // A genuine constant of 0 is not an overflow.
-                      ConstantCase{3, -4, 1, 0, false}));
+                      ConstantCase{3, -4, 1, 0, false}),
+    [](const auto& info) {
+        const ConstantCase& c = info.param;
+        return "n" + std::to_string(c.n) + "a" + testName(std::to_string(c.a)) + "d" +
+               testName(std::to_string(c.d));
+    });
 
 TEST(MagicConstant, WithoutTheFlagStillReportsAndReturnsZero) {
     HeadlessRun run;

@@ -5,6 +5,7 @@
 
 #include "Numeric.h"
 #include "RuntimeError.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumericCase{"2d2", true}, NumericCase{"1e400", true},
                       NumericCase{"1e", false}, NumericCase{"-", false}, NumericCase{".", false},
                       NumericCase{"3x", false}, NumericCase{"1 2", false},
-                      NumericCase{"--1", false}, NumericCase{"0x10", false}));
+                      NumericCase{"--1", false}, NumericCase{"0x10", false}),
+    [](const auto& info) { return testName(info.param.text); });
 
 struct ReadCase {
     const char* text;
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadInt16Test,
                                            ReadCase{"32767.4", 32767}, ReadCase{"32767.5", -100006},
                                            ReadCase{"40000", -100006}, ReadCase{"1e400", -100006},
                                            ReadCase{"-1e400", -100006}, ReadCase{"abc", -100013},
-                                           ReadCase{"", -100013}));
+                                           ReadCase{"", -100013}),
+                         [](const auto& info) { return testName(info.param.text); });
 
 // Beyond a double's range a number is too large or too small by where its
 // first significant digit stands, whatever the sign of its exponent.

@@ -135,15 +135,17 @@ TEST_F(ReportBuilderTest, OrderOfTheRecordsDecidesTheLayout) {
         std::string::npos);
 }
 
-// A table narrower than the order its records name: one message, not one a cell.
+// A table narrower than the order its records name lacks the columns of
+// that order: one message, not one a cell, and no report.
 TEST_F(ReportBuilderTest, TableTooNarrowForItsOrderIsOneMessage) {
     TestSquare sq(3, std::vector<std::int32_t>(3, 1));
     store.addTable(3, 40, {sq, sq});
     const std::optional<std::string> doc = build(3);
     ASSERT_EQ(msgBox.shown.size(), 1u);
-    EXPECT_EQ(msgBox.shown[0].rfind("Error: 3107 - ", 0), 0u) << msgBox.shown[0];
-    ASSERT_TRUE(doc.has_value());
-    EXPECT_NE(doc->find("2 Registered"), std::string::npos);
+    EXPECT_EQ(msgBox.shown[0].rfind("Error: 3105 - ", 0), 0u) << msgBox.shown[0];
+    EXPECT_NE(msgBox.shown[0].find("lacks the column r1c4"), std::string::npos) << msgBox.shown[0];
+    EXPECT_FALSE(doc.has_value());
+    EXPECT_EQ(pointer.value, pointer::Default);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // kolvane-cli report, run as a program: the document on standard output or
 // in a file, the messages on standard error, the exit status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <sys/wait.h>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <regex>
 #include <sstream>
 
+#include "FileTargets.h"
 #include "GoldenReports.h"
 #include "SavedForm.h"
 #include "TestStore.h"
@@ -105,7 +109,9 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
          "kolvane-cli: cannot write "},
         {"4.5" + db, 2,
          "kolvane-cli: report: The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
-        {"0" + db, 2, "kolvane-cli: report: The n-Order must be"},
+        {"0" + db, 1, "Error: 3011\r\nNo table exists for n-Order 0!\r\n"},
+        {"-3" + db, 1, "Error: 3011\r\nNo table exists for n-Order -3!\r\n"},
+        {"32768" + db, 2, "kolvane-cli: report: The n-Order must be"},
         {"" + db, 2, "kolvane-cli: report needs an ORDER"},
         {"3 4" + db, 2, "kolvane-cli: report takes one ORDER"},
         {"3 --db", 2, "kolvane-cli: --db needs a value"},
@@ -121,6 +127,123 @@ TEST_F(ReportCli, MessagesAndExitStatus) {
     EXPECT_FALSE(fs::exists(dir / "none.mdb"));
     // -o naming the database is refused: the store is still there.
     EXPECT_EQ(readFile(store.path()).substr(0, 16), std::string("SQLite format 3\0", 16));
+}
+
+// -o with each kind of thing the name may stand for: the report replaces a
+// file (through a link, keeping its mode) or is refused with one message.
+class ReportCliTarget : public ReportCli, public ::testing::WithParamInterface<FileTarget> {};
+
+TEST_P(ReportCliTarget, ReplacesAFileOrRefusesWithOneMessage) {
+    const FileTarget& t = GetParam();
+    TargetFolder folder;
+    if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
+    const Result r = run("3 -o '" + folder.path() + "'" + db);
+    if (t.written) {
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "kolvane-cli: cannot write " + folder.path() + ": " + t.reason + "\n");
+    }
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(folder.check(t, [](const std::string& s) { return fixedMoment(s) == kSaved3; }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ReportCliTarget, ::testing::ValuesIn(kFileTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file of another user that this one may not write, in a folder where it
+// could make a new file: refused, not replaced. The child gives root up to be
+// that other user; without root there is no other user's file to make.
+TEST_F(ReportCli, AFileTheUserMayNotWriteIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file for another user";
+    const fs::path folder = dir / "shared";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);  // anyone may make files here
+    const fs::path file = folder / "Ord3.rtf";
+    std::ofstream(file) << "theirs";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const std::string errPath = (folder / "stderr").string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, 2);
+        execl(KV_CLI, KV_CLI, "report", "3", "-o", file.c_str(), "--db", store.path().c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readFile(errPath),
+              "kolvane-cli: cannot write " + file.string() + ": Permission denied\n");
+    EXPECT_EQ(readFile(file), "theirs");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename());
+    EXPECT_EQ(left.size(), 2u) << ::testing::PrintToString(left);  // the file and stderr
+}
+
+// SIGTERM while a large report is being written: the process ends, the old
+// file stays as it was and no temporary file is left. The signal is sent the
+// moment the temporary file appears (inotify), so it lands inside the write;
+// a run that still finished first is tried again.
+TEST_F(ReportCli, KilledWhileWritingLeavesNoTemporaryFile) {
+    TestSquare big(44, std::vector<std::int32_t>(44, 1234567890));
+    store.addTable(44, std::vector<TestSquare>(300, big));
+    const fs::path out = dir / "Ord44.rtf";
+    std::ofstream(out) << "old";
+    const std::string dbPath = store.path();
+    const std::string outPath = out.string();
+
+    bool killed = false;
+    for (int attempt = 0; attempt < 5 && !killed; ++attempt) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(KV_CLI, KV_CLI, "report", "44", "-o", outPath.c_str(), "--db", dbPath.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        alignas(inotify_event) char buf[4096];
+        for (bool seen = false; !seen;) {
+            const ssize_t n = read(watch, buf, sizeof buf);
+            ASSERT_GT(n, 0);
+            for (char* p = buf; p < buf + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && e->name[0] == '.') seen = true;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        kill(child, SIGTERM);
+        close(watch);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+        if (!killed) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename() != "Ord44.rtf") left.push_back(e.path().filename().string());
+        EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+        const std::string now = readFile(out);
+        if (killed)
+            EXPECT_EQ(now, "old");
+        else
+            EXPECT_EQ(now.substr(0, 6), "{\\rtf1");
+    }
+    EXPECT_TRUE(killed) << "every run finished before the signal came";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The order field of "Make &Report": a whole number from 1 to 32767, or our message.
+// The order field of "Make &Report": a whole 16-bit number, or our message.
 #include <gtest/gtest.h>
 
 #include "ReportOrder.h"
@@ -7,19 +7,21 @@ namespace {
 
 struct OrderCase {
     const char* text;
-    int order;  // 0: refused
+    std::optional<int> order;  // empty: refused
 };
 
 const OrderCase kCases[] = {
-    {"3", 3},     {"32767", 32767}, {" 12 ", 12}, {"+7", 7},  {"7.0", 7},   {"1e1", 10},
-    {"1", 1},     {"0", 0},         {"-3", 0},    {"7.5", 0}, {"4.5", 0},   {"32768", 0},
-    {"99999", 0}, {"", 0},          {"abc", 0},   {"3x", 0},  {"1e400", 0}, {"0.9999", 0},
+    {"3", 3},    {"32767", 32767}, {" 12 ", 12},  {"+7", 7},      {"7.0", 7},
+    {"1e1", 10}, {"1", 1},         {"0", 0},      {"-3", -3},     {"-32768", -32768},
+    {"7.5", {}}, {"4.5", {}},      {"32768", {}}, {"-32769", {}}, {"99999", {}},
+    {"", {}},    {"abc", {}},      {"3x", {}},    {"1e400", {}},  {"0.9999", {}},
 };
 
-TEST(ReportOrder, WholeNumbersFromOneTo32767AndNothingElse) {
+// Orders of 0 and below are taken: the report then finds no table for them.
+TEST(ReportOrder, WholeSixteenBitNumbersAndNothingElse) {
     for (const OrderCase& c : kCases) {
         const auto order = reportOrder::parse(c.text);
-        if (c.order == 0) {
+        if (!c.order) {
             EXPECT_FALSE(order.has_value()) << '"' << c.text << '"';
         } else {
             ASSERT_TRUE(order.has_value()) << '"' << c.text << '"';

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenReports.h"
+#include "SampleReports.h"
 #include "SavedForm.h"
 
 namespace {
@@ -21,8 +22,67 @@ TEST(SavedForm, TextWithoutRowsIsUnchanged) {
 TEST(SavedForm, RowsOfDifferentLengthsGetTheirOwnCellCount) {
     const std::string text = "\\intbl 1\\cell \\row \\intbl 22\\cell \\intbl 3\\cell \\row ";
     EXPECT_EQ(savedForm::withRowDefinitions(text),
-              "\\trowd\\cellx480 \\intbl 1\\cell \\row "
-              "\\trowd\\cellx480\\cellx960 \\intbl 22\\cell \\intbl 3\\cell \\row ");
+              "\\trowd\\trgaph20\\cellx480 \\intbl 1\\cell \\row "
+              "\\trowd\\trgaph20\\cellx480\\cellx960 \\intbl 22\\cell \\intbl 3\\cell \\row "
+              "\\pard");
+}
+
+}  // namespace
+
+namespace {
+
+int numberAfter(const std::string& text, const std::string& word, std::size_t from = 0) {
+    const std::size_t at = text.find(word, from);
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + word.size()));
+}
+
+// Every row of every order up to 44 fits the page across, with each number's
+// characters inside its cell; the bands are tables closed before their
+// blank line. Orders 1 to 8 with their bands of three and two squares.
+TEST(SavedForm, EveryOrderFitsThePageOfA4AndOfLetter) {
+    for (int n = 1; n <= 44; ++n) {
+        SCOPED_TRACE("order " + std::to_string(n));
+        const std::string saved = savedForm::withRowDefinitions(sampleReport(n, 4));
+        const bool landscape = saved.find("\\landscape") != std::string::npos;
+        if (landscape) {
+            EXPECT_EQ(numberAfter(saved, "\\paperw"), 16838);
+            EXPECT_EQ(numberAfter(saved, "\\paperh"), 11906);
+        }
+        const int room = landscape ? savedForm::kLandscapeWidth : savedForm::kPortraitWidth;
+        EXPECT_EQ(numberAfter(saved, "\\margl"), savedForm::kMargin);
+        EXPECT_EQ(numberAfter(saved, "\\margr"), savedForm::kMargin);
+        // Letter is the narrower page on its side, A4 upright.
+        EXPECT_LE(room + 2 * savedForm::kMargin, landscape ? 15840 : 11906);
+
+        const std::size_t firstRow = saved.find("\\trowd");
+        ASSERT_NE(firstRow, std::string::npos);
+        const std::size_t size = saved.rfind("\\fs", firstRow);
+        const int halfPoints = numberAfter(saved, "\\fs", size);
+        const std::size_t rowEnd = saved.find("\\intbl", firstRow);
+        const std::string definition = saved.substr(firstRow, rowEnd - firstRow);
+        const int gap = numberAfter(definition, "\\trgaph");
+        int cells = 0, lastEdge = 0;
+        for (std::size_t at = definition.find("\\cellx"); at != std::string::npos;
+             at = definition.find("\\cellx", at + 1)) {
+            ++cells;
+            lastEdge = numberAfter(definition, "\\cellx", at);
+        }
+        EXPECT_LE(lastEdge, room);
+        const int cellWidth = lastEdge / cells;
+        // The longest number, in a fixed-pitch font of 0.6 em, with its gaps.
+        const int digits = static_cast<int>(std::to_string(4 * n * n).size());
+        EXPECT_LE(digits * 12 * halfPoints / 2 + 2 * gap, cellWidth);
+        EXPECT_GE(halfPoints, 10) << "a font smaller than 5 points is no longer readable";
+
+        const auto bands = (4 + reportText::squaresPerBand(static_cast<std::int16_t>(n)) - 1) /
+                           reportText::squaresPerBand(static_cast<std::int16_t>(n));
+        std::size_t closed = 0;
+        for (std::size_t at = saved.find("\\row \\pard\\par "); at != std::string::npos;
+             at = saved.find("\\row \\pard\\par ", at + 1))
+            ++closed;
+        EXPECT_EQ(closed, static_cast<std::size_t>(bands));
+        EXPECT_EQ(rowNumbers(saved), rowNumbers(sampleReport(n, 4)));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-void exec(sqlite3* db, const std::string& sql) {
+void execOn(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : "?";
@@ -53,23 +53,37 @@ void TestStore::addTable(int order, int nOrd, const std::vector<TestSquare>& squ
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path_);
     // Test files need not survive a power cut.
-    exec(db, "PRAGMA synchronous = OFF");
+    execOn(db, "PRAGMA synchronous = OFF");
     const std::string table = "\"Ord" + std::to_string(order) + "\"";
     std::string create = "CREATE TABLE " + table + " (\"nOrd\" SMALLINT NOT NULL";
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j) create += ", " + cellName(i, j) + " INTEGER NOT NULL";
     create += ")";
-    exec(db, create);
-    exec(db, "CREATE INDEX \"Ord" + std::to_string(order) + "_nOrd\" ON " + table + " (\"nOrd\")");
-    exec(db, "BEGIN");
+    execOn(db, create);
+    execOn(db,
+           "CREATE INDEX \"Ord" + std::to_string(order) + "_nOrd\" ON " + table + " (\"nOrd\")");
+    execOn(db, "BEGIN");
     for (const TestSquare& sq : squares) {
         std::string insert = "INSERT INTO " + table + " VALUES (" + std::to_string(nOrd);
         for (const auto& row : sq)
             for (std::int32_t v : row) insert += ", " + std::to_string(v);
         insert += ")";
-        exec(db, insert);
+        execOn(db, insert);
     }
-    exec(db, "COMMIT");
+    execOn(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+void TestStore::exec(const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path_);
+    try {
+        execOn(db, sql);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
     sqlite3_close(db);
 }
 

@@ -23,6 +23,9 @@ class TestStore {
     // As addTable, with the value of "nOrd" given apart from the table's order.
     void addTable(int order, int nOrd, const std::vector<TestSquare>& squares);
 
+    // Runs SQL on the file, for tables another program might have written.
+    void exec(const std::string& sql);
+
   private:
     std::string path_;
 };

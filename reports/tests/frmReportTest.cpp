@@ -11,19 +11,27 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
 
+#include "FileTargets.h"
 #include "GoldenReports.h"
 #include "ReportBox.h"
 #include "ReportDialogs.h"
 #include "RtfModel.h"
 #include "RtfView.h"
 #include "SavedForm.h"
+#include "TestLocale.h"
 #include "TestStore.h"
 #include "frmReport.h"
 #include "headless/RecordingPorts.h"
@@ -71,6 +79,20 @@ class frmReportTest : public ::testing::Test {
     }
 
     QString boxText() const { return w.rtfReport->toPlainText(); }
+    // Makes the window the active one, as the user's click on it would.
+    static void activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // The user comes to the report window from the main window (a stand-in),
+    // whose current order is now `order`.
+    void comeFromMain(std::int16_t order) {
+        mainStandIn.resize(200, 100);
+        ASSERT_NO_FATAL_FAILURE(activate(mainStandIn));
+        run.s.st.intNOrder = order;
+        ASSERT_NO_FATAL_FAILURE(activate(w));
+    }
     std::vector<std::string> messages() const { return run.msgBox.shown; }
 
     TestStore store{"window"};
@@ -79,6 +101,7 @@ class frmReportTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     frmReport w{run.s};
     QTemporaryDir dir;
+    QWidget mainStandIn;
 };
 
 TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
@@ -226,7 +249,13 @@ TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
          "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
         {"4.5", "The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
         {"abc", "The n-Order must be a whole number from 1 to 32767, not \"abc\"."},
-        {"0", "The n-Order must be a whole number from 1 to 32767, not \"0\"."},
+        {"0",
+         "Error: 3011\r\nNo table exists for n-Order 0!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"-7",
+         "Error: 3011\r\nNo table exists for n-Order -7!\r\n"
+         "You will need to save a magic square to create it,\r\nthen try again.\r\n"},
+        {"32768", "The n-Order must be a whole number from 1 to 32767, not \"32768\"."},
     };
     for (const Case& c : cases) {
         run.msgBox.shown.clear();
@@ -263,7 +292,9 @@ TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
     EXPECT_TRUE(messages().empty());
     const std::string saved = readAll(file);
     EXPECT_EQ(saved, savedForm::withRowDefinitions(kReport4));
-    EXPECT_NE(saved.find("\\trowd\\cellx720\\cellx1440"), std::string::npos);  // "-311" + 2
+    // "-311" and two characters in each of 15 cells would run past the page:
+    // the cells share the upright page's width.
+    EXPECT_NE(saved.find("\\trowd\\trgaph20\\cellx697\\cellx1394"), std::string::npos);
 
     // The name comes from the field as it is now, not from the report on show.
     w.txtNOrder->setText("17");
@@ -281,6 +312,73 @@ TEST_F(frmReportTest, SaveThatCannotWriteIsOneMessageAndKeepsTheOldFile) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].rfind("Error: 75 - Cannot write ", 0), 0u) << messages()[0];
     EXPECT_FALSE(QFile::exists(*dialogs.saveAnswer));
+}
+
+// "&Save" with each kind of thing the chosen name may stand for (the dialog
+// has asked before an existing file is replaced): the report replaces a file,
+// through a link and keeping its mode, or one message refuses it.
+class frmReportSaveTarget : public frmReportTest,
+                            public ::testing::WithParamInterface<FileTarget> {};
+
+TEST_P(frmReportSaveTarget, ReplacesAFileOrRefusesWithOneMessage) {
+    const FileTarget& t = GetParam();
+    TargetFolder folder;
+    if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
+    w.cmdRun->click();
+    dialogs.saveAnswer = QString::fromStdString(folder.path());
+    w.cmdSave->click();
+    if (t.written)
+        EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    else
+        EXPECT_EQ(messages(), std::vector<std::string>{"Error: 75 - Cannot write " + folder.path() +
+                                                       ": " + t.reason});
+    const std::string saved = savedForm::withRowDefinitions(kReport4);
+    EXPECT_EQ(folder.check(t, [&](const std::string& s) { return s == saved; }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, frmReportSaveTarget, ::testing::ValuesIn(kFileTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The date and time line of a report's title.
+std::string titleMoment(const std::string& doc) {
+    static const std::regex moment(R"(Registered\\par\\par (.*) \\par\\par\\par )");
+    std::smatch m;
+    return std::regex_search(doc, m, moment) ? m[1].str() : "no title in " + doc.substr(0, 200);
+}
+
+// With no clock given, the window's title tells the moment as kolvane-cli's
+// does: one clock, the system's short date and time formats of LC_TIME.
+TEST_F(frmReportTest, TitleMomentIsTheOneKolvaneCliWrites) {
+    const bool german = makeTestLocale("de_DE.UTF-8");
+    const LocaleScope scope({{"LC_ALL", ""},
+                             {"LC_TIME", german ? "de_DE.UTF-8" : "C.UTF-8"},
+                             {"LANG", ""},
+                             {"TZ", "UTC"}});
+    w.setClock(nullptr);
+    const QString out = dir.filePath("cli.rtf");
+    const std::string command = std::string(KV_CLI) + " report 4 --raw --db '" + store.path() +
+                                "' >'" + out.toStdString() + "'";
+    auto windowTitle = [&] {
+        w.cmdRun->click();
+        return titleMoment(w.reportDocument());
+    };
+    bool compared = false;
+    for (int attempt = 0; attempt < 5 && !compared; ++attempt) {
+        const std::string before = windowTitle();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string cli = titleMoment(readAll(out));
+        // A second that ticked over between them proves nothing: again.
+        if (windowTitle() != before) continue;
+        compared = true;
+        EXPECT_EQ(cli, before);
+        if (german) {
+            EXPECT_TRUE(
+                std::regex_match(before, std::regex(R"(\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d)")))
+                << before;
+        }
+    }
+    EXPECT_TRUE(compared);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {
@@ -323,16 +421,7 @@ TEST_F(frmReportTest, CloseDiscardsTheReport) {
 // Coming from the main window resets the order field; coming back from a
 // dialog of the report window does not.
 TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
-    QWidget mainWindow;
-    mainWindow.resize(200, 100);
-    mainWindow.show();
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-
-    run.s.st.intNOrder = 7;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(7));
     EXPECT_EQ(w.txtNOrder->text(), "7");
 
     w.txtNOrder->setText("9");
@@ -342,15 +431,10 @@ TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.hide();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(activate(w));
     EXPECT_EQ(w.txtNOrder->text(), "9");
 
-    run.s.st.intNOrder = 11;
-    mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(11));
     EXPECT_EQ(w.txtNOrder->text(), "11");
 }
 
@@ -376,6 +460,72 @@ TEST(frmReportOwner, OwnedByTheMainWindowYetNotKeptAboveIt) {
     EXPECT_EQ(report->txtNOrder->text(), "5");
     EXPECT_EQ(run.pointer.value, pointer::Default);
     EXPECT_EQ(report->parent(), &mainWindow);  // deleted with it
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in the order field presses "Make &Report"; Enter (either key) on a
+// focused button presses that button.
+TEST_F(frmReportTest, EnterPressesTheButton) {
+    ASSERT_NO_FATAL_FAILURE(activate(w));
+    w.txtNOrder->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.txtNOrder, Qt::Key_Return);
+    EXPECT_FALSE(boxText().isEmpty());
+
+    dialogs.printAnswer = false;
+    for (QPushButton* b : {w.cmdRun, w.cmdPrint, w.cmdSave, w.cmdClose}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            w.show();
+            int pressed = 0;
+            const auto c = QObject::connect(b, &QPushButton::clicked, [&] { ++pressed; });
+            b->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(b, key);
+            QObject::disconnect(c);
+            EXPECT_EQ(pressed, 1) << b->objectName().toStdString() << " " << key;
+        }
+    }
+    EXPECT_EQ(dialogs.printAsked, 2);
+    EXPECT_EQ(dialogs.saveAsked, 2);
+}
+
+// Opened, or come back to from the main window, the order field has its text
+// selected: typing replaces the order instead of adding to it.
+TEST_F(frmReportTest, TheOrderFieldIsSelectedWhenTheWindowComesUp) {
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(4));
+    ASSERT_EQ(QApplication::focusWidget(), w.txtNOrder);
+    EXPECT_EQ(w.txtNOrder->selectedText(), "4");
+    QTest::keyClicks(w.txtNOrder, "5");
+    EXPECT_EQ(w.txtNOrder->text(), "5");
+
+    ASSERT_NO_FATAL_FAILURE(comeFromMain(12));
+    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
+    QTest::keyClicks(w.txtNOrder, "7");
+    EXPECT_EQ(w.txtNOrder->text(), "7");
+}
+
+// The print dialog offers the whole report or its selection, no pages.
+TEST(QtReportDialogs, ThePrintDialogHasNoPageRange) {
+    QtReportDialogs dialogs;
+    QPrinter printer;
+    std::vector<std::string> offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (!r->isHidden() && r->isEnabled() && r->parentWidget()->objectName() != "colorMode")
+                offered.push_back(r->objectName().toStdString());
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->objectName() == "from" || box->objectName() == "to") {
+                EXPECT_TRUE(box->isHidden());
+            }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(dialogs.setUpPrinter(nullptr, printer, false));
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "printAll"), offered.end());
+    for (const char* pages : {"printRange", "pagesRadioButton", "printCurrentPage"})
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), pages), offered.end()) << pages;
 }
 
 }  // namespace

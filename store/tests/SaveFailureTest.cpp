@@ -73,28 +73,19 @@ const FailureCase kCases[] = {
      }},
     {"TooFewColumns",
      dberr::TableLayout,
-     {"Ord3", "r1c1 to r3c3"},
+     {"Ord3", "lacks the column r1c2", "r1c1 to r3c3"},
      [](TempStore& t, Session&) {
          return damagedTable(t,
                              "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL, r1c1 INTEGER NOT NULL)");
      }},
-    {"ColumnsInAnotherOrder",
+    {"NoOrderColumn",
      dberr::TableLayout,
-     {"Ord3"},
+     {"Ord3", "lacks the column nOrd"},
      [](TempStore& t, Session&) {
-         std::string sql = "CREATE TABLE Ord3 (r1c1 INTEGER NOT NULL, nOrd SMALLINT NOT NULL";
+         std::string sql = "CREATE TABLE Ord3 (r1c1 INTEGER";
          for (const char* c : {"r1c2", "r1c3", "r2c1", "r2c2", "r2c3", "r3c1", "r3c2", "r3c3"})
-             sql += std::string(", ") + c + " INTEGER NOT NULL";
-         return damagedTable(t, sql + ")");
-     }},
-    {"CellsNotRequiredOrText",
-     dberr::TableLayout,
-     {"Ord3"},
-     [](TempStore& t, Session&) {
-         std::string sql = "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL";
-         for (const char* c : {"r1c1", "r1c2", "r1c3", "r2c1", "r2c2", "r2c3", "r3c1", "r3c2"})
              sql += std::string(", ") + c + " INTEGER";
-         return damagedTable(t, sql + ", r3c3 TEXT NOT NULL)");
+         return damagedTable(t, sql + ")");
      }},
     {"LockedByAWriterCommitting",
      dberr::Busy,

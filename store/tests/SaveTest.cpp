@@ -71,7 +71,8 @@ TEST_P(FirstSaveSchema, ColumnsTypesRequiredAndIndex) {
 }
 
 // 44 is the largest order whose table fits SQLite's 2000 columns.
-INSTANTIATE_TEST_SUITE_P(Orders, FirstSaveSchema, ::testing::Values(1, 3, 10, 44));
+INSTANTIATE_TEST_SUITE_P(Orders, FirstSaveSchema, ::testing::Values(1, 3, 10, 44),
+                         [](const auto& info) { return "n" + std::to_string(info.param); });
 
 TEST_F(SaveTest, SameSquareTwiceIsStoredOnceWithTheTwoLineMessage) {
     setCounting(run.s.st, 4);

@@ -58,6 +58,7 @@ TEST_P(Magic, ExchangingTwoCellsBreaksItAndExchangingBackMends) {
     EXPECT_EQ(n, s.st.intNOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, Magic, ::testing::Values(3, 4, 5, 6, 8, 10));
+INSTANTIATE_TEST_SUITE_P(Orders, Magic, ::testing::Values(3, 4, 5, 6, 8, 10),
+                         [](const auto& info) { return "n" + std::to_string(info.param); });
 
 }  // namespace

@@ -105,7 +105,6 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
     }
 
     sq(row, col) = v;
-    const std::string oldCaption = s.win.caption(Caption::lblMagConst);
     modMsCalcs::setUserConstant(s, total);
     std::string method = s.win.caption(Caption::lblMethod);
     const std::string suffix = kEditedSuffix;
@@ -119,15 +118,12 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
         return true;
     }
-    // The columns as ShowSquare makes them: the constant's label, or a
-    // longer number, may have changed their width.
-    if (s.win.caption(Caption::lblMagConst).size() != oldCaption.size() ||
-        std::to_string(v).size() > oldCaption.size() ||
-        std::to_string(old).size() >= oldCaption.size()) {
-        const std::int16_t width = modMsCalcs::gridColumnWidth(s);
-        for (std::int32_t c = 0; c <= n + 1; ++c)
-            trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
-    }
+    // The columns as ShowSquare sizes them, from the constant's label, which
+    // may have changed; set again, so that a view measures the new number too.
+    std::int16_t width = 0;
+    trap(s, MsgText::Module, false, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+    for (std::int32_t c = 0; c <= n + 1; ++c)
+        trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
     g.putNumber(row, col, v);
     g.putNumber(row, 0, static_cast<std::int32_t>(after.row));
     g.putNumber(0, col, static_cast<std::int32_t>(after.col));

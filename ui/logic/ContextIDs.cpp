@@ -1,5 +1,8 @@
 #include "ContextIDs.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "AppPath.h"
 
 namespace ContextIDs {
@@ -19,9 +22,19 @@ std::string HelpFilePath(const std::string& folder) {
     return folder + (endsWithSeparator ? "vlr.hlp" : std::string(1, kSeparator) + "vlr.hlp");
 }
 
+std::string HelpFileFor(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string beside = HelpFilePath(folder);
+    if (fs::is_regular_file(beside, ec)) return beside;
+    const std::string installed = installedDataFile(folder, "vlr.hlp");
+    if (fs::is_regular_file(installed, ec)) return installed;
+    return beside;
+}
+
 void InitHelp(std::int32_t hWnd) {
     windowHandle = hWnd;
-    helpFile = HelpFilePath(applicationFolder());
+    helpFile = HelpFileFor(applicationFolder());
 }
 
 void QuitHelp() {

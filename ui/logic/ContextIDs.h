@@ -36,8 +36,13 @@ constexpr std::int32_t HelpAbout = 600;      // the About box and its "OK" butto
 // with "/", as the root folder does. The folder itself is kept untrimmed.
 std::string HelpFilePath(const std::string& folder);
 
-// Stores the main window's handle and sets the help file setting from the
-// executable's folder. Called once by the main window's load step.
+// The help file the program uses: HelpFilePath(folder) when that file exists;
+// else the installed folder/../share/kolvane/vlr.hlp when that one does; else
+// HelpFilePath(folder) again, so the viewer's message names the usual place.
+std::string HelpFileFor(const std::string& folder);
+
+// Stores the main window's handle and sets the help file setting to
+// HelpFileFor(the executable's folder). Called once by the main window's load step.
 void InitHelp(std::int32_t hWnd);
 // Tells the viewer to quit (the main window's unload, "E&xit").
 void QuitHelp();

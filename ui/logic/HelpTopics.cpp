@@ -22,6 +22,35 @@ std::size_t skipSpace(const std::string& s, std::size_t at) {
     return at;
 }
 
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+void replaceAll(std::string& s, const std::string& what, const std::string& with) {
+    for (std::size_t at = s.find(what); at != std::string::npos;
+         at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+}
+
 struct Anchor {
     std::size_t begin;  // where "<a" starts
     std::string name;
@@ -122,6 +151,14 @@ void appendEntity(std::string& out, const std::string& entity) {
 }
 
 }  // namespace
+
+std::string fillFilesInUse(std::string html, const std::string& database,
+                           const std::string& helpFile) {
+    auto shown = [](const std::string& path) { return path.empty() ? "(none)" : escapeHtml(path); };
+    replaceAll(html, "<!--in-use:database-->", shown(database));
+    replaceAll(html, "<!--in-use:help-->", shown(helpFile));
+    return html;
+}
 
 std::string plainText(const std::string& html) {
     std::string raw;

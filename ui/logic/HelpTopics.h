@@ -22,6 +22,12 @@ struct HelpDocument {
     std::vector<Topic> topics;
 };
 
+// The help file marks where it names the files in use: <!--in-use:database-->
+// and <!--in-use:help--> become those paths, HTML-escaped (an empty path as
+// "(none)"). The markers are comments, so a plain browser shows nothing there.
+std::string fillFilesInUse(std::string html, const std::string& database,
+                           const std::string& helpFile);
+
 // Topics in file order. Text before the first anchor is dropped.
 HelpDocument parseHelp(const std::string& html);
 

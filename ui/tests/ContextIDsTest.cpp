@@ -1,11 +1,17 @@
 // ContextIDs: the help file path rule and what each call hands the viewer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AppPath.h"
 #include "ContextIDs.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -28,7 +34,44 @@ INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
                              PathCase{"/", "/vlr.hlp"},
                              // Spaces count only for the test, the path keeps them.
                              PathCase{"/ ", "/ vlr.hlp"},
-                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}));
+                             PathCase{"/opt/my tools ", "/opt/my tools /vlr.hlp"}),
+                         [](const auto& info) { return testName(info.param.folder); });
+
+// The help file in use: beside the program first, then the installed one
+// under share/, else the place beside the program that the viewer will name.
+struct HelpFileCase {
+    const char* name;
+    bool beside;     // bin/vlr.hlp exists
+    bool installed;  // share/kolvane/vlr.hlp exists
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const HelpFileCase& c) {
+    return os << c.name;
+}
+
+class HelpFileForTest : public ::testing::TestWithParam<HelpFileCase> {};
+
+TEST_P(HelpFileForTest, PrefersTheFileBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const HelpFileCase& c = GetParam();
+    const fs::path root =
+        fs::temp_directory_path() / ("kv-helpfile-" + std::to_string(::getpid()) + c.name);
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share" / "kolvane");
+    if (c.beside) std::ofstream(root / "bin" / "vlr.hlp") << "<html></html>";
+    if (c.installed) std::ofstream(root / "share" / "kolvane" / "vlr.hlp") << "<html></html>";
+    EXPECT_EQ(ContextIDs::HelpFileFor((root / "bin").string()), (root / c.expected).string());
+    fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HelpFileForTest,
+                         ::testing::Values(HelpFileCase{"Both", true, true, "bin/vlr.hlp"},
+                                           HelpFileCase{"BuildFolder", true, false, "bin/vlr.hlp"},
+                                           HelpFileCase{"Installed", false, true,
+                                                        "share/kolvane/vlr.hlp"},
+                                           HelpFileCase{"Neither", false, false, "bin/vlr.hlp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Call {
     std::string what;
@@ -57,10 +100,10 @@ class ContextIDsCalls : public ::testing::Test {
     }
 };
 
-TEST_F(ContextIDsCalls, InitHelpNamesTheFileBesideTheExecutable) {
+TEST_F(ContextIDsCalls, InitHelpNamesTheHelpFileInUse) {
     ContextIDs::InitHelp(0x1234);
     EXPECT_EQ(ContextIDs::WindowHandle(), 0x1234);
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFileFor(applicationFolder()));
     EXPECT_TRUE(viewer.calls.empty());
 }
 

@@ -70,11 +70,11 @@ TEST_P(CalculateTest, ShowsTheSquareItsSumsAndTheStatus) {
     EXPECT_TRUE(boxes.shown.empty());
 
     // Columns one and a half times the constant's read-out (halves to even),
-    // in pixels on screen.
+    // in pixels on screen at least: a column also fits its widest text.
     const int twips = static_cast<int>(std::nearbyint(w->lblMagConst->width() * 15 * 1.5));
     EXPECT_EQ(grid().colWidth(0), twips);
-    EXPECT_EQ(grid().verticalHeader()->width(), twips / 15);
-    EXPECT_EQ(grid().horizontalHeader()->sectionSize(n), twips / 15);
+    EXPECT_GE(grid().verticalHeader()->width(), twips / 15);
+    EXPECT_EQ(grid().horizontalHeader()->sectionSize(n), grid().verticalHeader()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, CalculateTest,
@@ -113,6 +113,10 @@ TEST_F(GridTest, AGridOutOfMemoryIsOneMessageAndASmallGrid) {
     EXPECT_EQ(w->txtNOrder->text(), "3");
     EXPECT_EQ(w->lblMagConst->text(), "");
     EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    // No square on show: not magic, and no method named.
+    EXPECT_TRUE(w->imgNotMagic->isVisible());
+    EXPECT_FALSE(w->imgMagic->isVisible());
+    EXPECT_EQ(w->lblMethod->text(), "");
     grid().cells().setCellLimit(GridCells::kDefaultCellLimit);
     press(w->cmdCalcConst);
     EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
@@ -224,14 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A click past the last row picks nothing: the labels and the A/B turn stay.
-TEST_F(GridTest, AClickOnNoCellPicksNothing) {
-    const QPoint below(grid().viewport()->width() / 2, grid().viewport()->height() - 5);
-    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, below);
-    EXPECT_FALSE(w->session().intFlagClk);
+// A release past the last row records the grid's current cell and takes the
+// A/B turn, as every release does.
+TEST_F(GridTest, AClickOnNoCellRecordsTheCurrentCell) {
     clickCell(3, 2);
-    EXPECT_EQ(captions({w->lblRowPosA, w->lblColPosA}), "3 2");
+    ASSERT_TRUE(w->session().intFlagClk);
+    const QPoint below(grid().viewport()->width() / 2, grid().viewport()->height() - 5);
+    ASSERT_FALSE(grid().indexAt(below).isValid());
+    QTest::mouseClick(grid().viewport(), Qt::RightButton, Qt::NoModifier, below);
+    EXPECT_FALSE(w->session().intFlagClk);
+    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos, w->lblRowPosA, w->lblColPosA, w->lblRowPosB,
+                        w->lblColPosB}),
+              "3 2 3 2 3 2");
+    // Past the last fixed column's cell of row 0 too.
+    const QPoint right(grid().horizontalHeader()->viewport()->width() - 2, 5);
+    ASSERT_LT(grid().horizontalHeader()->logicalIndexAt(right.x()), 0);
+    QTest::mouseClick(grid().horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, right);
     EXPECT_TRUE(w->session().intFlagClk);
+    EXPECT_EQ(captions({w->lblRowPosA, w->lblColPosA}), "3 2");
 }
 
 // A drag ends the selection where the mouse comes up.

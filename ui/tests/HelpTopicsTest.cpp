@@ -107,6 +107,26 @@ TEST(ShippedHelpFile, EveryLinkInsideTheFileLeadsToATopic) {
     EXPECT_GT(links, 0);
 }
 
+TEST(HelpTopics, TheFilesInUseAreFilledInEscaped) {
+    const std::string html =
+        "<p><!--in-use:database--> and <!--in-use:help-->, "
+        "<!--in-use:database--> again</p><!-- other -->";
+    EXPECT_EQ(help::fillFilesInUse(html, "/home/a&b/<x>.mdb", "/usr/share/kolvane/vlr.hlp"),
+              "<p>/home/a&amp;b/&lt;x&gt;.mdb and /usr/share/kolvane/vlr.hlp, "
+              "/home/a&amp;b/&lt;x&gt;.mdb again</p><!-- other -->");
+    EXPECT_EQ(help::fillFilesInUse(html, "", ""),
+              "<p>(none) and (none), (none) again</p><!-- other -->");
+}
+
+TEST(ShippedHelpFile, TheFilesTopicNamesTheFilesInUse) {
+    const auto doc =
+        help::parseHelp(help::fillFilesInUse(shippedHelp(), "/d/kx.mdb", "/h/vlr.hlp"));
+    const help::Topic* files = find(doc, "files");
+    ASSERT_NE(files, nullptr);
+    EXPECT_NE(files->text.find("/d/kx.mdb"), std::string::npos) << files->text;
+    EXPECT_NE(files->text.find("/h/vlr.hlp"), std::string::npos) << files->text;
+}
+
 TEST(HelpTopics, ASectionAnchorLeadsToTheTopicHoldingIt) {
     const auto doc = help::parseHelp(
         "<a name=\"ctx240\"></a><h2>Methods</h2><p>x</p><a name=\"reports\"></a><h3>Reports</h3>"

@@ -130,6 +130,16 @@ TEST_F(HelpViewerTest, AMissingFileIsOneMessageAndNoWindow) {
     EXPECT_EQ(viewer.topicsDialog(), nullptr);
 }
 
+TEST_F(HelpViewerTest, TheFilesTopicNamesTheDatabaseAndHelpFileInUse) {
+    viewer.setDatabaseInUse(
+        [] { return std::string("/home/someone/.local/share/kolvane/kx.mdb"); });
+    viewer.showContents(file);
+    ASSERT_TRUE(viewer.showTopic("files"));
+    const QString text = viewer.findChild<QTextBrowser*>("helpText")->toPlainText();
+    EXPECT_TRUE(text.contains("/home/someone/.local/share/kolvane/kx.mdb")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(file))) << text.toStdString();
+}
+
 TEST_F(HelpViewerTest, ReachedThroughContextIDs) {
     ContextIDs::SetViewer(&viewer);
     ContextIDs::SetHelpFile(file);

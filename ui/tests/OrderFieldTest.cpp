@@ -76,3 +76,38 @@ TEST_F(OrderFieldTest, RefusesAFourthCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter (either key) in the order field presses "&Calculate".
+TEST_F(OrderFieldTest, EnterInTheFieldPressesCalculate) {
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Return, "5"}, {Qt::Key_Enter, "4"}};
+    for (const auto& [key, order] : keys) {
+        w->cmdRotate->setFocus(Qt::OtherFocusReason);
+        w->txtNOrder->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w->txtNOrder, order);
+        QTest::keyClick(w->txtNOrder, key);
+        EXPECT_EQ(grid().cells().rows(), QString(order).toInt() + 1) << order;
+        EXPECT_EQ(w->lblMagConst->text(), key == Qt::Key_Return ? "65" : "34");
+    }
+}
+
+// Enter on a focused button presses it, every button of the window.
+TEST_F(OrderFieldTest, EnterOnAFocusedButtonPressesIt) {
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    ASSERT_GE(buttons.size(), 7);
+    for (QPushButton* b : buttons) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            b->setEnabled(true);
+            int pressed = 0;
+            const auto c = QObject::connect(b, &QPushButton::clicked, [&] { ++pressed; });
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
+            QTest::keyClick(b, key);
+            QObject::disconnect(c);
+            EXPECT_EQ(pressed, 1) << b->objectName().toStdString() << " " << key;
+        }
+    }
+}
+
+}  // namespace

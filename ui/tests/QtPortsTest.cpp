@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "PlainMessageBox.h"
 #include "QtPorts.h"
+#include "ReportMessageBox.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ TEST(QtMessageBox, OkOnlyNoIconTitledWithTheApplicationTitle) {
     QMessageBox::Icon icon = QMessageBox::Question;
     QList<QAbstractButton*> buttons;
     Qt::TextFormat format = Qt::RichText;
+    QFont font;
+    bool okIcon = true;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -24,6 +29,9 @@ TEST(QtMessageBox, OkOnlyNoIconTitledWithTheApplicationTitle) {
         icon = box->icon();
         format = box->textFormat();
         for (QAbstractButton* b : box->buttons()) buttons << b;
+        font = box->font();
+        okIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+        width = box->width();
         box->button(QMessageBox::Ok)->click();
     });
     QtMessageBox port;
@@ -33,6 +41,36 @@ TEST(QtMessageBox, OkOnlyNoIconTitledWithTheApplicationTitle) {
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(format, Qt::PlainText);
     ASSERT_EQ(buttons.size(), 1);
+    // In the windows' font, an OK button without an icon, and wide enough
+    // for the caption beside the title bar's buttons.
+    EXPECT_TRUE(font.family() == "Arial" || font.family() == "Liberation Sans")
+        << font.family().toStdString();
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+    EXPECT_FALSE(okIcon);
+    EXPECT_GE(width, captionRoom("Kolvane Vellumar"));
+    EXPECT_GE(
+        width,
+        QFontMetrics(QFont(font.family(), 11, QFont::Bold)).horizontalAdvance("Kolvane Vellumar") +
+            100);
+}
+
+// The report window's box is the same box.
+TEST(ReportMessageBox, TheSameBoxAsTheMainWindows) {
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        title = box->windowTitle();
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+        box->button(QMessageBox::Ok)->click();
+    });
+    ReportMessageBox port(nullptr);
+    port.show("x");
+    EXPECT_EQ(title, "Kolvane Vellumar");
+    EXPECT_GE(width, captionRoom(title));
 }
 
 // One screen pointer: the hourglass once however often it is asked for, and

@@ -4,7 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "PrintGrid.h"
 #include "QtPrinter.h"
@@ -86,7 +92,7 @@ TEST_F(QtPrinterNoPrinter, AnUnwritableFileIsOneReportMore) {
         PrintGrid(run.s, printer);
     }
     ASSERT_EQ(run.msgBox.shown.size(), 2u);
-    EXPECT_EQ(run.msgBox.shown[1].rfind("Error: 75 - The file ", 0), 0u);
+    EXPECT_EQ(run.msgBox.shown[1].rfind("Error: 75 - Cannot write ", 0), 0u) << run.msgBox.shown[1];
 }
 
 TEST_F(QtPrinterNoPrinter, ADocumentNeverEndedLeavesNoFile) {
@@ -97,5 +103,79 @@ TEST_F(QtPrinterNoPrinter, ADocumentNeverEndedLeavesNoFile) {
     }
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// The grid printout on the page: each row's numbers in order, every
+// character of the longest lines (11 cells, 91 characters) inside the page's
+// printable width, on A4 and on Letter alike.
+struct PageCase {
+    const char* name;
+    int order;
+    QPageSize::PageSizeId page;
+    double width;  // points
+};
+
+class GridOnThePage : public QtPrinterNoPrinter, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(GridOnThePage, EveryNumberInsideThePrintableWidth) {
+    const PageCase& c = GetParam();
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::int16_t n = static_cast<std::int16_t>(c.order);
+    run.s.st.intNOrder = n;
+    run.grid.cells().resize(n + 1, n + 2);
+    // Four-digit numbers where the order allows, so the fields are full.
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) run.grid.cells().setNumber(i, j, 1000 + (i - 1) * n + j);
+    const QString path = dir.filePath(QString::fromLatin1(c.name) + ".pdf");
+    {
+        QtPrinter printer = printerAnswering(path);
+        printer.setPdfPage(QPageSize(c.page));
+        PrintGrid(run.s, printer);
+    }
+    QProcess text;
+    text.start("pdftotext", {"-bbox", path, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+
+    const QRegularExpression page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+    const auto pageMatch = page.match(boxes);
+    ASSERT_TRUE(pageMatch.hasMatch());
+    const double width = pageMatch.captured(1).toDouble();
+    EXPECT_NEAR(width, c.width, 1);
+    // The PDF's margins are 20 mm on either side.
+    const double right = width - 20 / 25.4 * 72;
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">"
+        "([^<]*)</word>");
+    // The numbers in reading order: page by page, line by line, left to right.
+    std::vector<std::tuple<int, double, double, int>> placed;
+    const QStringList pages = boxes.split("<page ");
+    for (int p = 1; p < pages.size(); ++p) {
+        for (auto it = word.globalMatch(pages[p]); it.hasNext();) {
+            const auto m = it.next();
+            EXPECT_LE(m.captured(3).toDouble(), right + 0.5) << m.captured(4).toStdString();
+            bool isNumber = false;
+            const int v = m.captured(4).toInt(&isNumber);
+            if (isNumber && v >= 1000)
+                placed.emplace_back(p, std::round(m.captured(2).toDouble()),
+                                    m.captured(1).toDouble(), v);
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<int> numbers;
+    for (const auto& w : placed) numbers.push_back(std::get<3>(w));
+    std::vector<int> expected;
+    for (int k = 1; k <= n * n; ++k) expected.push_back(1000 + k);
+    EXPECT_EQ(numbers, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GridOnThePage,
+                         ::testing::Values(PageCase{"Order11A4", 11, QPageSize::A4, 595.3},
+                                           PageCase{"Order12A4", 12, QPageSize::A4, 595.3},
+                                           PageCase{"Order44A4", 44, QPageSize::A4, 595.3},
+                                           PageCase{"Order11Letter", 11, QPageSize::Letter, 612},
+                                           PageCase{"Order12Letter", 12, QPageSize::Letter, 612},
+                                           PageCase{"Order44Letter", 44, QPageSize::Letter, 612}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,11 +2,14 @@
 // start, the window's own properties, the tab order and the order field.
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolTip>
 
 #include "AppPath.h"
 #include "ContextHelp.h"
+#include "WindowPlace.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -78,11 +81,11 @@ TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
     EXPECT_FALSE(w->windowIcon().isNull());
 }
 
-// The load step named the help file; the database is beside the executable too.
-TEST_F(StartupTest, HelpFileAndDatabaseAreBesideTheExecutable) {
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFilePath(applicationFolder()));
+// The load step named the help file; the database follows the store rule.
+TEST_F(StartupTest, HelpFileAndDatabaseFollowTheRules) {
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFileFor(applicationFolder()));
     frmMain other(&boxes);
-    EXPECT_EQ(other.session().dbFile, applicationFolder() + "/kx.mdb");
+    EXPECT_EQ(other.session().dbFile, databaseFileLocation(currentPlaces()));
 }
 
 TEST_F(StartupTest, HelpContextNumbers) {
@@ -190,6 +193,26 @@ TEST_F(StartupTest, CaptionsAndTooltips) {
     }
 }
 
+// The two captions of the Exchange frame show no tooltip at all; the frame
+// itself still shows its own.
+TEST_F(StartupTest, CaptionsWithoutATooltipShowNone) {
+    auto tipOver = [](QWidget* widget) {
+        QToolTip::hideText();
+        const QPoint at = widget->rect().center();
+        QHelpEvent e(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &e);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipOver(w->Label8), "");
+    EXPECT_EQ(tipOver(w->Label9), "");
+    EXPECT_EQ(tipOver(w->lblRowPosA), "Line of 1st cell");
+    QToolTip::hideText();
+    QHelpEvent e(QEvent::ToolTip, QPoint(3, 3), w->Frame1->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(w->Frame1, &e);
+    EXPECT_EQ(QToolTip::text(), "Exchange cells/lines/columns");
+    QToolTip::hideText();
+}
+
 // The focus chain holds every control in the window's order. Of the direction
 // options Tab stops only at the selected one, where that option stands in the
 // chain; a diagonal direction disables "One Line/Column", which Tab then
@@ -241,6 +264,27 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
         }
         EXPECT_EQ(seen, c.visits) << c.selected->objectName().toStdString();
     }
+}
+
+// The frame's outer edge at the top of the screen, centred across it.
+TEST(WindowPlace, TheFrameIsCentredAtTheTopOfTheScreen) {
+    struct Case {
+        QRect screen;
+        QSize frame;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 1024), QSize(800, 560), QPoint(240, 0)},
+        // Half a pixel left over goes to the right.
+        {QRect(0, 0, 1280, 1024), QSize(801, 560), QPoint(239, 0)},
+        // A second screen: its own left and top.
+        {QRect(1280, 100, 1920, 1080), QSize(790, 575), QPoint(1280 + 565, 100)},
+        // Wider than the screen: the left edge, with the caption, stays on it.
+        {QRect(0, 0, 640, 480), QSize(800, 560), QPoint(0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(topCentredFrame(c.screen, c.frame), c.place)
+            << c.frame.width() << " on " << c.screen.width();
 }
 
 }  // namespace
