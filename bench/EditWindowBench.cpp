@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "EditCommands.h"
 #include "FlexGrid.h"
@@ -15,29 +18,37 @@
 
 namespace {
 
+// The order-1625 square in the window. Three characters cannot type 1625, so
+// the field is set as a paste of such a square sets it.
 void calculate(frmMain& w) {
     w.show();
-    w.txtNOrder->setText(QStringLiteral("1625"));
+    w.session().win.setText(Field::txtNOrder, "1625");
     w.cmdCalcConst->click();
     QCoreApplication::processEvents();
+    if (w.session().st.intNOrder != 1625) std::abort();
 }
 
+// Arg 0: the cell takes a number as long as its own (a slip put right);
+// arg 1: it takes turns with a shorter one, so every other edit writes a
+// longer text and the grid measures its columns again.
 void WindowCellEdit1625(benchmark::State& state) {
     RecordingMessageBox boxes;
     frmMain w(&boxes);
     calculate(w);
     EditCommands& edit = w.editCommands();
     const QString original = w.flxgrdMagicSq->displayText(5, 5);
+    const QString other =
+        state.range(0) == 0 ? QString::number(original.toInt() + 1) : QStringLiteral("1");
     bool changed = false;
     for (auto _ : state) {
         // What the cell editor's commit runs, then the repaint.
-        edit.flxgrdMagicSq_CellEdited(5, 5, changed ? original : QStringLiteral("1"));
+        edit.flxgrdMagicSq_CellEdited(5, 5, changed ? original : other);
         w.repaint();
         changed = !changed;
     }
     if (!boxes.shown.empty()) state.SkipWithError("the edit was refused");
 }
-BENCHMARK(WindowCellEdit1625)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowCellEdit1625)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void WindowUndoRedo1625(benchmark::State& state) {
     RecordingMessageBox boxes;
@@ -57,5 +68,22 @@ void WindowUndoRedo1625(benchmark::State& state) {
     if (!boxes.shown.empty()) state.SkipWithError("a message was shown");
 }
 BENCHMARK(WindowUndoRedo1625)->Unit(benchmark::kMillisecond);
+
+// 100 rotations at order 1625, each one an undo step: the process's peak
+// memory afterwards, beside what the history holds (the budget is 256 MB).
+void WindowPeakAfter100Rotations(benchmark::State& state) {
+    RecordingMessageBox boxes;
+    frmMain w(&boxes);
+    calculate(w);
+    for (auto _ : state)
+        for (int k = 0; k < 100; ++k) w.cmdRotate->click();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["historyMB"] =
+        static_cast<double>(w.editCommands().steps().bytes()) / (1024.0 * 1024.0);
+    state.counters["steps"] = static_cast<double>(w.editCommands().steps().steps());
+}
+BENCHMARK(WindowPeakAfter100Rotations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -105,6 +105,12 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
     }
 
     sq(row, col) = v;
+    auto columnWidth = [&s] {
+        std::int16_t width = 0;
+        trap(s, MsgText::Module, false, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+        return width;
+    };
+    const std::int16_t oldWidth = columnWidth();
     modMsCalcs::setUserConstant(s, total);
     std::string method = s.win.caption(Caption::lblMethod);
     const std::string suffix = kEditedSuffix;
@@ -118,12 +124,19 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
         return true;
     }
-    // The columns as ShowSquare sizes them, from the constant's label, which
-    // may have changed; set again, so that a view measures the new number too.
-    std::int16_t width = 0;
-    trap(s, MsgText::Module, false, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
-    for (std::int32_t c = 0; c <= n + 1; ++c)
-        trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
+    // The columns as ShowSquare sizes them, from the constant's label. Set
+    // again when that width changed, or when a text written here is longer
+    // than the one it replaces, so that a view that fits its columns to the
+    // widest text measures it (a look at every cell: not for every edit).
+    const std::int16_t width = columnWidth();
+    auto longer = [](std::int64_t now, std::int64_t before) {
+        return std::to_string(now).size() > std::to_string(before).size();
+    };
+    if (width != oldWidth || longer(v, old) || longer(after.row, before.row) ||
+        longer(after.col, before.col) || (onDiag && longer(after.diag, before.diag)) ||
+        (onAnti && longer(after.anti, before.anti)))
+        for (std::int32_t c = 0; c <= n + 1; ++c)
+            trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
     g.putNumber(row, col, v);
     g.putNumber(row, 0, static_cast<std::int32_t>(after.row));
     g.putNumber(0, col, static_cast<std::int32_t>(after.col));
