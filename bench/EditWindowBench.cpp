@@ -28,17 +28,20 @@ void calculate(frmMain& w) {
     if (w.session().st.intNOrder != 1625) std::abort();
 }
 
-// Arg 0: the cell takes a number as long as its own (a slip put right);
-// arg 1: it takes turns with a shorter one, so every other edit writes a
-// longer text and the grid measures its columns again.
+// A square already edited once, so its constant is no longer whole. Arg 0:
+// a cell takes turns between two numbers as long as its own and the
+// constant's label keeps its length; arg 1: between its number and a shorter
+// one, so every other edit writes a longer text and the grid measures its
+// columns again.
 void WindowCellEdit1625(benchmark::State& state) {
     RecordingMessageBox boxes;
     frmMain w(&boxes);
     calculate(w);
     EditCommands& edit = w.editCommands();
+    edit.flxgrdMagicSq_CellEdited(1, 1, QString::number(w.session().st.lngMagicSq(1, 1) + 1));
     const QString original = w.flxgrdMagicSq->displayText(5, 5);
     const QString other =
-        state.range(0) == 0 ? QString::number(original.toInt() + 1) : QStringLiteral("1");
+        state.range(0) == 0 ? QString::number(original.toInt() + 2) : QStringLiteral("1");
     bool changed = false;
     for (auto _ : state) {
         // What the cell editor's commit runs, then the repaint.

@@ -6,10 +6,12 @@
 // kept: its numbers, order, progression, constant, the order field and the
 // two labels; the cell picks, the direction options and the check boxes are
 // left as they are on undo and redo. Older states are dropped first when the
-// history would pass its memory budget.
+// history would pass its memory budget. A step that changes few numbers (a
+// cell edit, an exchange) is kept as those changes, not as a whole square.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +37,10 @@ struct SquareSnapshot {
 };
 
 // `storage` is a used cell buffer to take the numbers into: at order 1625 a
-// fresh one is 10 MB of new pages for the system to find.
-SquareSnapshot takeSnapshot(const Session& s, std::vector<std::int32_t> storage = {});
+// fresh one is 10 MB of new pages for the system to find. Without
+// `withCells`, everything but the numbers.
+SquareSnapshot takeSnapshot(const Session& s, std::vector<std::int32_t> storage = {},
+                            bool withCells = true);
 // True when the session's square is the one of the snapshot (the order
 // field, which the user may have typed into, left out).
 bool sameSquare(const Session& s, const SquareSnapshot& snap);
@@ -55,7 +59,7 @@ class History {
     // Runs the command; a changed square becomes a step.
     template <class Command>
     void record(Session& s, Command&& command) {
-        if (states_.empty()) reset(s);
+        if (entries_.empty()) reset(s);
         std::forward<Command>(command)();
         commit(s);
     }
@@ -69,18 +73,38 @@ class History {
     bool undo(Session& s);
     bool redo(Session& s);
     bool canUndo() const { return cursor_ > 0; }
-    bool canRedo() const { return cursor_ + 1 < states_.size(); }
+    bool canRedo() const { return cursor_ + 1 < entries_.size(); }
 
     // Steps that can be undone and redone together, and their memory.
-    std::size_t steps() const { return states_.empty() ? 0 : states_.size() - 1; }
+    std::size_t steps() const { return entries_.empty() ? 0 : entries_.size() - 1; }
     std::size_t bytes() const { return bytes_; }
 
   private:
-    void dropOldest();
+    struct Change {
+        std::size_t index;
+        std::int32_t before, after;
+    };
+    using Cells = std::shared_ptr<std::vector<std::int32_t>>;
+    struct Entry {
+        SquareSnapshot square;        // everything but the numbers
+        Cells full;                   // the numbers, or none for a step of few changes
+        std::vector<Change> changes;  // from the entry before, when full is none
+        std::size_t bytes() const;
+    };
+
+    // The numbers of the entry at `k`, from the nearest whole entry before it.
+    Cells materialize(std::size_t k) const;
+    // Drops the oldest entry; a buffer of numbers it leaves is returned.
+    Cells dropOldest();
+    void recount();
+    // The current square has current_'s own, which nobody else holds.
+    void ownCurrent();
 
     std::size_t budget_;
-    std::deque<SquareSnapshot> states_;
+    std::deque<Entry> entries_;
     std::size_t cursor_ = 0;
+    // The numbers of the entry at the cursor; the entry's own when it is whole.
+    Cells current_;
     std::size_t bytes_ = 0;
 };
 

@@ -147,6 +147,49 @@ TEST_F(History, OlderStepsGoFirstWhenTheBudgetIsFull) {
     EXPECT_FALSE(small.undo(run.s));
 }
 
+// Edits keep only what they changed: many of them fit where few whole
+// squares would, and when the oldest whole square goes, the edits after it
+// still come back exactly.
+TEST_F(History, EditsTakeLittleRoomAndComeBackAfterOlderStepsGo) {
+    calculate("100");
+    const std::size_t one = history::takeSnapshot(run.s).bytes();
+    history::History small(3 * one);
+    small.reset(run.s);
+    std::vector<VisibleState> states{visibleState(run)};
+    const char* plan = "eeeeeeeerreereeer";  // e: an edit, r: a rotation
+    int k = 0;
+    for (const char* p = plan; *p; ++p, ++k) {
+        small.record(run.s, [&] {
+            if (*p == 'r')
+                cmdRotate_Click(run.s);
+            else
+                editCell(run.s, 1 + k % 10, 1 + (3 * k) % 10, std::to_string(1000 + k));
+        });
+        states.push_back(visibleState(run));
+        EXPECT_LE(small.bytes(), 3 * one) << k;
+    }
+    // Room for three whole squares: the last two rotations and the three
+    // edits between them, which take next to nothing.
+    const std::size_t kept = small.steps();
+    EXPECT_GE(kept, 4u);
+    for (std::size_t i = 1; i <= kept; ++i) {
+        ASSERT_TRUE(small.undo(run.s));
+        EXPECT_EQ(visibleState(run), states[states.size() - 1 - i]) << "undo " << i;
+    }
+    EXPECT_FALSE(small.undo(run.s));
+    for (std::size_t i = kept; i >= 1; --i) {
+        ASSERT_TRUE(small.redo(run.s));
+        EXPECT_EQ(visibleState(run), states[states.size() - i]) << "redo " << i;
+    }
+    // Eight edits of the first run take far less than one whole square each.
+    history::History edits;
+    edits.reset(run.s);
+    for (int e = 0; e < 8; ++e)
+        edits.record(run.s, [&] { editCell(run.s, 2, 2, std::to_string(e)); });
+    EXPECT_EQ(edits.steps(), 8u);
+    EXPECT_LT(edits.bytes(), 3 * one);
+}
+
 TEST_F(History, TheDefaultBudgetHoldsTheStepsItPromises) {
     struct Promise {
         const char* order;
