@@ -1,4 +1,4 @@
-#include "LineSums.h"
+#include "analysis/LineSums.h"
 
 #include <limits>
 

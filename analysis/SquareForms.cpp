@@ -1,4 +1,4 @@
-#include "SquareForms.h"
+#include "analysis/SquareForms.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "SquareProperties.h"
+#include "analysis/SquareProperties.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "Quotient.h"
+#include "analysis/Quotient.h"
 
 namespace analysis {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LineSums.h"
-#include "SquareForms.h"
+#include "analysis/LineSums.h"
+#include "analysis/SquareForms.h"
 
 namespace analysis {
 

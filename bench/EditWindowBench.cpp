@@ -11,10 +11,11 @@
 
 #include <sys/resource.h>
 
-#include "EditCommands.h"
-#include "FlexGrid.h"
-#include "RecordingPorts.h"
-#include "frmMain.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/EditCommands.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmMain.h"
+#include "ui/tests/MainControls.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 void calculate(frmMain& w) {
     w.show();
     w.session().win.setText(Field::txtNOrder, "1625");
-    w.cmdCalcConst->click();
+    MainControls(w).cmdCalcConst->click();
     QCoreApplication::processEvents();
     if (w.session().st.intNOrder != 1625) std::abort();
 }
@@ -39,7 +40,7 @@ void WindowCellEdit1625(benchmark::State& state) {
     calculate(w);
     EditCommands& edit = w.editCommands();
     edit.flxgrdMagicSq_CellEdited(1, 1, QString::number(w.session().st.lngMagicSq(1, 1) + 1));
-    const QString original = w.flxgrdMagicSq->displayText(5, 5);
+    const QString original = MainControls(w).flxgrdMagicSq->displayText(5, 5);
     const QString other =
         state.range(0) == 0 ? QString::number(original.toInt() + 2) : QStringLiteral("1");
     bool changed = false;
@@ -58,7 +59,7 @@ void WindowUndoRedo1625(benchmark::State& state) {
     frmMain w(&boxes);
     calculate(w);
     EditCommands& edit = w.editCommands();
-    w.cmdRotate->click();
+    MainControls(w).cmdRotate->click();
     bool undo = true;
     for (auto _ : state) {
         if (undo)
@@ -78,8 +79,9 @@ void WindowPeakAfter100Rotations(benchmark::State& state) {
     RecordingMessageBox boxes;
     frmMain w(&boxes);
     calculate(w);
+    QPushButton* rotate = MainControls(w).cmdRotate;
     for (auto _ : state)
-        for (int k = 0; k < 100; ++k) w.cmdRotate->click();
+        for (int k = 0; k < 100; ++k) rotate->click();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "RecordingPorts.h"
-#include "frmMainCalc.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

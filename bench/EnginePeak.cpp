@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "RecordingPorts.h"
-#include "frmMainCalc.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainCalc.h"
 
 int main(int argc, char** argv) {
     HeadlessRun run;

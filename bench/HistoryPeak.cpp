@@ -3,10 +3,10 @@
 // budget (/usr/bin/time -v history_peak; compare engine_peak 1625).
 #include <cstdio>
 
-#include "History.h"
-#include "RecordingPorts.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/History.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 int main() {
     HeadlessRun run;

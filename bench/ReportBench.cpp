@@ -4,76 +4,48 @@
 // 10,000 squares of order 5 in under 1 s; order 300 lays out in well under
 // a second.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "ClockPort.h"
-#include "ReportBuilder.h"
-#include "ReportText.h"
-#include "headless/RecordingPorts.h"
+#include "base/ClockPort.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportText.h"
+#include "testsupport/RecordingPorts.h"
+#include "testsupport/TempStore.h"
 
 #ifdef KV_REPORT_BENCH_QT
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
 
-#include "ReportBox.h"
+#include "reports/ReportBox.h"
 #endif
 
 namespace {
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "?";
-        sqlite3_free(message);
-        throw std::runtime_error(text);
-    }
-}
-
-std::string storePath(int n, int count) {
-    return (std::filesystem::temp_directory_path() /
-            ("kv-report-bench-" + std::to_string(n) + "-" + std::to_string(count) + ".mdb"))
-        .string();
-}
-
 // A store with `count` squares of order n: the numbers 1..n² shifted cyclically
 // per record, so no two records are alike.
-std::string makeStore(int n, int count) {
-    const std::string path = storePath(n, count);
-    std::filesystem::remove(path);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    const std::string table = "\"Ord" + std::to_string(n) + "\"";
-    std::string create = "CREATE TABLE " + table + " (\"nOrd\" SMALLINT NOT NULL";
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            create += ", \"r" + std::to_string(i) + "c" + std::to_string(j) + "\" INTEGER NOT NULL";
-    exec(db, create + ")");
-    exec(db, "BEGIN");
-    for (int r = 0; r < count; ++r) {
-        std::string insert = "INSERT INTO " + table + " VALUES (" + std::to_string(n);
-        for (int c = 0; c < n * n; ++c) insert += ", " + std::to_string((c + r) % (n * n) + 1);
-        exec(db, insert + ")");
-    }
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-    return path;
+std::string makeStore(TempStore& store, int n, int count) {
+    store.addTable(n, n, count, [n](int r, int i, int j) {
+        const int c = (i - 1) * n + (j - 1);
+        return (c + r) % (n * n) + 1;
+    });
+    return store.db();
 }
 
 struct Store {
+    Store(int n, int records) : order(n), count(records), path(makeStore(files, n, records)) {}
     int order;
     int count;
+    TempStore files;
     std::string path;
 };
 
 const Store& store(int order, int /*count*/) {
-    static Store order10{10, 1000, makeStore(10, 1000)};
-    static Store order5{5, 10000, makeStore(5, 10000)};
+    static Store order10{10, 1000};
+    static Store order5{5, 10000};
     return order == 10 ? order10 : order5;
 }
 
@@ -158,7 +130,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove(storePath(10, 1000));
-    std::filesystem::remove(storePath(5, 10000));
     return 0;
 }

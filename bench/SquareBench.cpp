@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "CellEdit.h"
-#include "RecordingPorts.h"
-#include "SquareCommands.h"
-#include "SquareProperties.h"
-#include "SquareText.h"
-#include "frmMainCalc.h"
+#include "analysis/SquareProperties.h"
+#include "analysis/SquareText.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/CellEdit.h"
+#include "ui/logic/SquareCommands.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "FlexGrid.h"
-#include "RecordingPorts.h"
-#include "frmMain.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmMain.h"
+#include "ui/tests/MainControls.h"
 
 namespace {
 
@@ -29,20 +30,23 @@ class PaintCounter : public QObject {
 void CalculateAndRepaint(benchmark::State& state) {
     RecordingMessageBox boxes;
     frmMain w(&boxes);
+    const MainControls ui(w);
     w.show();
     QCoreApplication::processEvents();
     PaintCounter counter;
-    w.flxgrdMagicSq->viewport()->installEventFilter(&counter);
+    ui.flxgrdMagicSq->viewport()->installEventFilter(&counter);
     const QString order = QString::number(state.range(0));
     for (auto _ : state) {
-        w.txtNOrder->setText(order);
-        w.cmdCalcConst->click();
+        ui.txtNOrder->setText(order);
+        ui.cmdCalcConst->click();
+        // Back in the event loop the grid takes the new square in.
+        QCoreApplication::processEvents();
         w.repaint();
     }
     if (!boxes.shown.empty()) state.SkipWithError("the command showed a message");
     if (counter.paints < static_cast<int>(state.iterations()))
         state.SkipWithError("the grid was not painted each time");
-    if (w.flxgrdMagicSq->cells().rows() != state.range(0) + 1)
+    if (ui.flxgrdMagicSq->cells().rows() != state.range(0) + 1)
         state.SkipWithError("the grid does not hold the square");
 }
 BENCHMARK(CalculateAndRepaint)->Arg(999)->Arg(998)->Arg(996)->Unit(benchmark::kMillisecond);
@@ -51,11 +55,12 @@ BENCHMARK(CalculateAndRepaint)->Arg(999)->Arg(998)->Arg(996)->Unit(benchmark::kM
 void ScrollAndRepaint(benchmark::State& state) {
     RecordingMessageBox boxes;
     frmMain w(&boxes);
+    const MainControls ui(w);
     w.show();
-    w.txtNOrder->setText(QStringLiteral("999"));
-    w.cmdCalcConst->click();
+    ui.txtNOrder->setText(QStringLiteral("999"));
+    ui.cmdCalcConst->click();
     QCoreApplication::processEvents();
-    FlexGrid& grid = *w.flxgrdMagicSq;
+    FlexGrid& grid = *ui.flxgrdMagicSq;
     int row = 0;
     for (auto _ : state) {
         row = (row + 40) % 999;

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Commands.h"
-#include "SquareCommands.h"
-#include "SquareOutput.h"
-#include "frmMainCalc.h"
-#include "headless/RecordingPorts.h"
+#include "cli/CliPorts.h"
+#include "cli/Commands.h"
+#include "cli/SquareOutput.h"
+#include "ui/logic/SquareCommands.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 
@@ -49,14 +49,9 @@ int runCheckCommand(int argc, char** argv) {
     } catch (const UsageError& e) {
         return reportUsage(e);
     }
-    HeadlessRun run;
-    bool refused = false;
-    run.msgBox.onShow = [&](const std::string& text) {
-        printMessageBox(text);
-        refused = true;
-    };
+    CliSession run;
     frmMainHandlers::loadFirstSquare(run.s);
-    if (!openSquareFile(run.s, o.file) || refused) return exitcode::Usage;
+    if (!openSquareFile(run.s, o.file) || run.msgBox.shown() > 0) return exitcode::Usage;
 
     ExtraOutput extra;
     extra.classify = o.classify;

@@ -1,8 +1,8 @@
-#include "ClassifyOutput.h"
+#include "cli/ClassifyOutput.h"
 
 #include <utility>
 
-#include "Quotient.h"
+#include "analysis/Quotient.h"
 
 namespace {
 

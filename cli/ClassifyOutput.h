@@ -3,7 +3,7 @@
 // "Magic:" in the text form, three more keys in the JSON object.
 #include <string>
 
-#include "SquareProperties.h"
+#include "analysis/SquareProperties.h"
 
 // "Normal: yes" ... one line each (Magic: has its own line already), then
 // "Frenicle: rotations R, reflected yes|no", "Failing lines: K" and one

@@ -1,9 +1,9 @@
-#include "PrintAction.h"
+#include "cli/PrintAction.h"
 
 #include <iostream>
 
-#include "PrintGrid.h"
-#include "TextPrinter.h"
+#include "ui/logic/PrintGrid.h"
+#include "ui/logic/TextPrinter.h"
 
 void printGridToStdout(Session& s) {
     TextPrinter printer(std::cout);

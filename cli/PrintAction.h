@@ -1,5 +1,5 @@
 #pragma once
 // --print: the grid printout, line by line, on standard output instead of paper.
-#include "Session.h"
+#include "engine/Session.h"
 
 void printGridToStdout(Session& s);

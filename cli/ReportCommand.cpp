@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "ClockPort.h"
-#include "Commands.h"
-#include "ReportBuilder.h"
-#include "ReportOrder.h"
-#include "SafeFile.h"
-#include "SavedForm.h"
-#include "headless/RecordingPorts.h"
+#include "base/ClockPort.h"
+#include "base/SafeFile.h"
+#include "cli/CliPorts.h"
+#include "cli/Commands.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportOrder.h"
+#include "reports/SavedForm.h"
 
 namespace {
 
@@ -79,9 +79,8 @@ int runReportCommand(int argc, char** argv) {
         return reportUsage(e);
     }
 
-    RecordingMessageBox msgBox;
-    msgBox.onShow = printMessageBox;
-    RecordingPointer pointer;
+    StderrMessageBox msgBox;
+    NoPointer pointer;
     SystemClock clock;
     reportBuilder::Context c(msgBox, pointer, clock);
     c.dbFile = databaseFile(o.db, true);
@@ -105,5 +104,5 @@ int runReportCommand(int argc, char** argv) {
     } else if (!writeReportFile(o.output, out)) {
         return exitcode::Message;
     }
-    return msgBox.shown.empty() ? exitcode::Ok : exitcode::Message;
+    return msgBox.shown() == 0 ? exitcode::Ok : exitcode::Message;
 }

@@ -10,15 +10,16 @@
 #include <variant>
 #include <vector>
 
-#include "Commands.h"
-#include "History.h"
-#include "PrintAction.h"
-#include "SquareCommands.h"
-#include "SquareOutput.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
-#include "headless/RecordingPorts.h"
-#include "modDbManip.h"
+#include "cli/CliPorts.h"
+#include "cli/Commands.h"
+#include "cli/PrintAction.h"
+#include "cli/SquareOutput.h"
+#include "store/modDbManip.h"
+#include "ui/logic/History.h"
+#include "ui/logic/SquareCommands.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void clickOption(Session& s, Direction d) {
 }
 
 struct Runner {
-    HeadlessRun& run;
+    CliSession& run;
     history::History& steps;
     bool printed = false;
 
@@ -237,11 +238,6 @@ void checkPicks(const Options& o, const GridCells& g) {
     }
 }
 
-// The one message box that reports success rather than an error or refusal.
-bool isSuccessMessage(const std::string& text) {
-    return text == modDbManip::kRegisteredMessage;
-}
-
 }  // namespace
 
 int runSquareCommand(int argc, char** argv) {
@@ -252,13 +248,8 @@ int runSquareCommand(int argc, char** argv) {
         return reportUsage(e);
     }
 
-    HeadlessRun run;
+    CliSession run;
     run.s.dbFile = databaseFile(o.db, saves(o));
-    bool errorShown = false;
-    run.msgBox.onShow = [&](const std::string& text) {
-        printMessageBox(text);
-        if (!isSuccessMessage(text)) errorShown = true;
-    };
 
     frmMainHandlers::loadFirstSquare(run.s);
     if (o.from.empty()) {
@@ -269,7 +260,7 @@ int runSquareCommand(int argc, char** argv) {
     }
     // A refused order or square leaves the start-up square in place; printing
     // it would pass it off as the square asked for.
-    if (errorShown) return exitcode::Message;
+    if (run.msgBox.errorShown()) return exitcode::Message;
 
     try {
         checkPicks(o, run.grid.cells());
@@ -290,5 +281,5 @@ int runSquareCommand(int argc, char** argv) {
     extra.classify = o.classify;
     if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary, extra);
     std::fflush(stdout);
-    return errorShown ? exitcode::Message : exitcode::Ok;
+    return run.msgBox.errorShown() ? exitcode::Message : exitcode::Ok;
 }

@@ -1,12 +1,12 @@
-#include "SquareOutput.h"
+#include "cli/SquareOutput.h"
 
 #include <charconv>
 #include <string>
 
-#include "ClassifyOutput.h"
-#include "LoadSquare.h"
-#include "Quotient.h"
-#include "SquareProperties.h"
+#include "analysis/Quotient.h"
+#include "analysis/SquareProperties.h"
+#include "cli/ClassifyOutput.h"
+#include "engine/LoadSquare.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void sumLine(Writer& w, const char* name, const GridCells& g, std::int32_t n, bo
 
 }  // namespace
 
-void printSquareResult(std::FILE* out, const HeadlessRun& run, SquareFormat format, bool summary,
+void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat format, bool summary,
                        const ExtraOutput& extra) {
     const auto& st = run.s.st;
     const GridCells& g = run.grid.cells();

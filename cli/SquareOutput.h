@@ -3,7 +3,7 @@
 // as text, or one JSON object.
 #include <cstdio>
 
-#include "headless/RecordingPorts.h"
+#include "cli/CliPorts.h"
 
 enum class SquareFormat { Text, Json };
 
@@ -16,5 +16,5 @@ struct ExtraOutput {
 };
 
 // With summary, the square itself is left out (for large orders).
-void printSquareResult(std::FILE* out, const HeadlessRun& run, SquareFormat format, bool summary,
+void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat format, bool summary,
                        const ExtraOutput& extra = {});

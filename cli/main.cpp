@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AppPath.h"
-#include "Commands.h"
-#include "ContextIDs.h"
 #include "Version.h"
+#include "base/AppPath.h"
+#include "base/ContextIDs.h"
+#include "cli/Commands.h"
 
 namespace {
 const char* const kUsage =
@@ -46,7 +46,7 @@ namespace {
 // The files a run without --db would use; naming them makes nothing.
 int printPaths() {
     std::printf("database: %s\nhelp: %s\n", databaseFile("", false).c_str(),
-                ContextIDs::HelpFileFor(applicationFolder()).c_str());
+                ContextIDs::helpFileFor(applicationFolder()).c_str());
     return exitcode::Ok;
 }
 }  // namespace

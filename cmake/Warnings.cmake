@@ -32,7 +32,7 @@ endfunction()
 # offscreen platform (unless QT_QPA_PLATFORM says otherwise).
 function(kv_qt_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/ui/tests/QtTestMain.cpp)
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/ui/tests/QtTestMain.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     kv_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::PrintSupport GTest::gtest)

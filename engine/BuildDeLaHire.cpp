@@ -1,10 +1,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "OutOfMemory.h"
-#include "RuntimeError.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/RuntimeError.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 
@@ -14,12 +15,14 @@ namespace modMsCalcs {
 // quarter clockwise. R(i, j) = P(n + 1 - j, i), so each cell is computed
 // directly from the two exchanged row forms, without building P, R or n(R - 1)
 // as arrays of their own. Order 4: 1 14 15 4 / 8 11 10 5 / 12 7 6 9 / 13 2 3 16.
-bool BuildDeLaHire(Session& s, std::int16_t n) {
-    s.pointer.set(pointer::Hourglass);
+namespace {
+
+// The construction into lngMagicSq, with the busy pointer; false after the report.
+bool fillDeLaHire(Session& s, std::int16_t n) {
+    BusyPointer busy(s.pointer);
     // The row forms and the pairing need an even order.
     if (n % 2 != 0) {
-        reportError(s, MsgText::Module, RuntimeError(err::InvalidCall));
-        s.pointer.set(pointer::Default);
+        reportStepError(s, RuntimeError(err::InvalidCall));
         return false;
     }
     if (!redimForOrder(s, s.st.lngMagicSq, n, n)) return false;
@@ -50,8 +53,13 @@ bool BuildDeLaHire(Session& s, std::int16_t n) {
         const std::int32_t scaledB = n * (formB[i] - 1);
         for (std::int32_t j = 1; j <= n; ++j) out[j - 1] = p[j] + (rotA[j] ? scaledA : scaledB);
     }
-    s.pointer.set(pointer::Default);
-    return ShowSquare(s);
+    return true;
+}
+
+}  // namespace
+
+bool BuildDeLaHire(Session& s, std::int16_t n) {
+    return fillDeLaHire(s, n) && ShowSquare(s);
 }
 
 }  // namespace modMsCalcs

@@ -2,10 +2,11 @@
 #include <cmath>
 #include <limits>
 
-#include "Numeric.h"
-#include "OutOfMemory.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/Numeric.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {
@@ -50,9 +51,8 @@ void fillClosedForm(SquareArray& sq, std::int32_t n, std::int32_t before, std::i
 void walk(Session& s, SquareArray& sq, std::int32_t n, std::int32_t before, std::int32_t d) {
     std::int16_t mid = 0;
     std::int32_t count = 0;
-    trap(s, MsgText::Module, true, [&] { mid = num::round16(n / 2.0 + 0.5); });
-    trap(s, MsgText::Module, true,
-         [&] { count = num::round32(std::pow(static_cast<double>(n), 2.0)); });
+    trapStep(s, [&] { mid = num::round16(n / 2.0 + 0.5); });
+    trapStep(s, [&] { count = num::round32(std::pow(static_cast<double>(n), 2.0)); });
 
     const std::int64_t last = std::int64_t{before} + std::int64_t{count} * d;
     if (n % 2 != 0 && count == std::int64_t{n} * n &&
@@ -66,38 +66,38 @@ void walk(Session& s, SquareArray& sq, std::int32_t n, std::int32_t before, std:
     std::int32_t col = mid - 1;
     bool down = false;
     for (std::int32_t k = 1; k <= count; ++k) {
-        trap(s, MsgText::Module, true, [&] { value = num::add32(value, d); });
+        trapStep(s, [&] { value = num::add32(value, d); });
         row -= 1;
         col += 1;
         if (down) row += 2, col -= 1;
         down = k % n == 0;
         if (row < 1) row = n;
         if (col > n) col = 1;
-        trap(s, MsgText::Module, true, [&] { sq.at(row, col) = value; });
+        trapStep(s, [&] { sq.at(row, col) = value; });
     }
 }
 
 }  // namespace
 
 bool BuildLoubere(Session& s, std::int16_t n, std::int16_t a, std::int16_t d) {
-    s.pointer.set(pointer::Hourglass);
-    if (!redimForOrder(s, s.st.lngMagicSq, n, n)) return false;
-    std::int32_t before = 0;
-    trap(s, MsgText::Module, true, [&] { before = num::sub16(a, d); });
-    walk(s, s.st.lngMagicSq, n, before, d);
-    s.pointer.set(pointer::Default);
+    {
+        BusyPointer busy(s.pointer);
+        if (!redimForOrder(s, s.st.lngMagicSq, n, n)) return false;
+        std::int32_t before = 0;
+        trapStep(s, [&] { before = num::sub16(a, d); });
+        walk(s, s.st.lngMagicSq, n, before, d);
+    }
     return ShowSquare(s);
 }
 
 bool BuildLoubereBlock(Session& s, std::int16_t m, std::int32_t start) {
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     // The block is a quarter of the square being built, of order 2m.
     if (!redimForOrder(s, s.st.lngTmpSq, m, s.st.intNOrder)) return false;
     const std::int32_t d = s.st.intArithDiff;
     std::int32_t before = 0;
-    trap(s, MsgText::Module, true, [&] { before = num::sub32(start, d); });
+    trapStep(s, [&] { before = num::sub32(start, d); });
     walk(s, s.st.lngTmpSq, m, before, d);
-    s.pointer.set(pointer::Default);
     return true;
 }
 

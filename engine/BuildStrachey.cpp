@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "Numeric.h"
-#include "OutOfMemory.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/Numeric.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {
@@ -26,15 +27,15 @@ void placeBlock(State& st, std::int32_t m, std::int32_t rowOffset, std::int32_t 
 // 31 9 2 22 27 20 / 8 28 33 17 10 15 / 30 5 34 12 14 16 / 4 36 29 13 18 11.
 bool BuildStrachey(Session& s, std::int16_t n, std::int16_t a) {
     State& st = s.st;
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     if (!redimForOrder(s, st.lngMagicSq, n, n)) return false;
 
     const std::int16_t m = static_cast<std::int16_t>(n / 2);
     const double blockSpan = static_cast<double>(m) * m * st.intArithDiff;
     std::int32_t sA = a, sB = 0, sC = 0, sD = 0;
-    trap(s, MsgText::Module, true, [&] { sB = num::round32(blockSpan + sA); });
-    trap(s, MsgText::Module, true, [&] { sC = num::round32(blockSpan + sB); });
-    trap(s, MsgText::Module, true, [&] { sD = num::round32(blockSpan + sC); });
+    trapStep(s, [&] { sB = num::round32(blockSpan + sA); });
+    trapStep(s, [&] { sC = num::round32(blockSpan + sB); });
+    trapStep(s, [&] { sD = num::round32(blockSpan + sC); });
 
     // The blocks share lngTmpSq, so each is placed before the next is built.
     struct Block {
@@ -47,7 +48,7 @@ bool BuildStrachey(Session& s, std::int16_t n, std::int16_t a) {
     }
 
     std::int16_t k = 0;
-    trap(s, MsgText::Module, true, [&] { k = num::round16((n - 2) / 4.0); });
+    trapStep(s, [&] { k = num::round16((n - 2) / 4.0); });
     const std::int32_t mid = m / 2 + 1;
     // No cell takes part in two exchanges, so swapping in place gives what
     // writing the partners through a scratch square would.
@@ -63,9 +64,7 @@ bool BuildStrachey(Session& s, std::int16_t n, std::int16_t a) {
         for (std::int32_t j = n - k + 2; j <= n; ++j) exchange(i, j);
     }
 
-    const bool shown = ShowSquare(s);
-    s.pointer.set(pointer::Default);
-    return shown;
+    return ShowSquare(s);
 }
 
 }  // namespace modMsCalcs

@@ -1,4 +1,4 @@
-#include "FreshArray.h"
+#include "engine/FreshArray.h"
 
 #include <sys/mman.h>
 

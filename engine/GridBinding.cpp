@@ -1,7 +1,8 @@
-#include "Numeric.h"
-#include "OutOfMemory.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/Numeric.h"
+#include "engine/OutOfMemory.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 
@@ -10,46 +11,35 @@ namespace modMsCalcs {
 // left empty. The border sums are TestSquare's.
 bool ShowSquare(Session& s) {
     const State& st = s.st;
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     const std::int16_t n = st.intNOrder;
     // Without a square of the current order every cell would fail on its own;
     // one report says it.
     if (!st.lngMagicSq.allocated() || st.lngMagicSq.order() != n) {
-        reportError(s, MsgText::Module, RuntimeError(err::SubscriptOutOfRange));
-        s.pointer.set(pointer::Default);
+        reportStepError(s, RuntimeError(err::SubscriptOutOfRange));
         return false;
     }
     std::int16_t rows = 0, cols = 0;
-    if (!trap(s, MsgText::Module, true, [&] {
+    if (!trapStep(s, [&] {
             rows = num::add16(n, 1);
             cols = num::add16(n, 2);
         }))
         return false;
 
     GridCells& cells = s.grid.cells();
-    try {
-        cells.resize(rows, cols);
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::GridOutOfMemory) {
-            showOutOfMemory(s, e, n);
-        } else {
-            reportError(s, MsgText::Module, e);
-            s.pointer.set(pointer::Default);
-        }
+    if (!trapError([&] { cells.resize(rows, cols); },
+                   [&](const RuntimeError& e) { reportAllocationFailure(s, e, n); }))
         return false;
-    }
     s.grid.refresh();
 
     // The constant's label fits its text; columns are half as wide again.
     std::int16_t width = 0;
-    trap(s, MsgText::Module, true, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
-    for (std::int32_t c = 0; c <= n + 1; ++c)
-        trap(s, MsgText::Module, true, [&] { s.grid.setColWidth(c, width); });
+    trapStep(s, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+    for (std::int32_t c = 0; c <= n + 1; ++c) trapStep(s, [&] { s.grid.setColWidth(c, width); });
 
     for (std::int32_t r = 1; r <= n; ++r) cells.putEmpty(r, n + 1);
     const std::int32_t* row = st.lngMagicSq.data();
     for (std::int32_t r = 1; r <= n; ++r, row += n) cells.putNumbers(r, 1, row, n);
-    s.pointer.set(pointer::Default);
     return true;
 }
 

@@ -1,13 +1,14 @@
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 #include <algorithm>
 #include <charconv>
 #include <new>
 
-#include "Numeric.h"
-#include "RuntimeError.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
 
 void GridCells::resize(std::int32_t rows, std::int32_t cols) {
+    changed();
     const std::int64_t count = std::int64_t{rows} * cols;
     auto fail = [this] {
         rows_ = cols_ = 0;
@@ -68,6 +69,7 @@ void GridCells::setText(std::int32_t r, std::int32_t c, const std::string& text)
         putNumber(r, c, v);
     } else {
         const auto i = index(r, c);
+        changed();
         texts_[i] = text;
         numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     }
@@ -80,6 +82,7 @@ void GridCells::setNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
 
 void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values,
                            std::int32_t count) {
+    changed();
     const auto first = index(r, c);
     const auto last = first + static_cast<std::size_t>(count);
     if (!texts_.empty()) {

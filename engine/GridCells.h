@@ -5,10 +5,13 @@
 // Reading a number cell gives its decimal text, exactly as if that text had
 // been stored. Shared by the in-memory grid and the Qt grid's model.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "FreshArray.h"
+#include "engine/FreshArray.h"
 
 class GridCells {
   public:
@@ -24,6 +27,11 @@ class GridCells {
     void resize(std::int32_t rows, std::int32_t cols);
     void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
 
+    // A view's handler, told once when the cells change (size or contents)
+    // after the view last took note of them with changesSeen().
+    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+    void changesSeen() { changeTold_ = false; }
+
     // TextMatrix set/get; error 381 outside the grid.
     void setText(std::int32_t r, std::int32_t c, const std::string& text);
     std::string text(std::int32_t r, std::int32_t c) const;
@@ -37,12 +45,14 @@ class GridCells {
     bool isNumber(std::int32_t r, std::int32_t c) const { return numberAt(index(r, c)); }
     std::int32_t number(std::int32_t r, std::int32_t c) const { return numbers_[index(r, c)]; }
     void putNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
+        changed();
         const auto i = index(r, c);
         if (!texts_.empty()) texts_.erase(i);
         numbers_[i] = v;
         numberBits_[i / 64] |= std::uint64_t{1} << (i % 64);
     }
     void putEmpty(std::int32_t r, std::int32_t c) {
+        changed();
         const auto i = index(r, c);
         if (!texts_.empty()) texts_.erase(i);
         numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
@@ -65,6 +75,11 @@ class GridCells {
                static_cast<std::size_t>(c);
     }
     void check(std::int32_t r, std::int32_t c) const;
+    void changed() {
+        if (changeTold_ || !onChange_) return;
+        changeTold_ = true;
+        onChange_();
+    }
 
     std::int32_t rows_ = 0;
     std::int32_t cols_ = 0;
@@ -73,4 +88,6 @@ class GridCells {
     FreshArray<std::int32_t> numbers_;
     FreshArray<std::uint64_t> numberBits_;  // bit i % 64 of word i / 64: cell i is a number
     std::unordered_map<std::size_t, std::string> texts_;
+    std::function<void()> onChange_;
+    bool changeTold_ = false;
 };

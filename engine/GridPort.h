@@ -3,7 +3,7 @@
 // TextMatrix are the cell store; the rest is the control's own.
 #include <cstdint>
 
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 class GridPort {
   public:

@@ -1,13 +1,13 @@
-#include "LoadSquare.h"
+#include "engine/LoadSquare.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "LineSums.h"
-#include "Quotient.h"
-#include "Trap.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "analysis/LineSums.h"
+#include "analysis/Quotient.h"
+#include "engine/ResetSelections.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {
@@ -56,7 +56,7 @@ bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
     // leaves the current one in place.
     SquareArray square;
     square.setCellLimit(st.lngMagicSq.cellLimit());
-    if (!trap(s, MsgText::Module, true, [&] { square.redim(n); })) return false;
+    if (!trapStep(s, [&] { square.redim(n); })) return false;
     std::copy(cells.begin(), cells.end(), square.data());
 
     st.lngMagicSq = std::move(square);
@@ -67,7 +67,7 @@ bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
     s.win.setCaption(Caption::lblMethod, method);
     if (!ShowSquare(s)) return false;
     TestSquare(s);
-    frmMainHandlers::resetSelections(s);
+    resetSelections(s);
     return true;
 }
 

@@ -1,8 +1,8 @@
-#include "OutOfMemory.h"
+#include "engine/OutOfMemory.h"
 
 #include <string>
 
-#include "Trap.h"
+#include "engine/Trap.h"
 
 namespace modMsCalcs {
 
@@ -29,19 +29,16 @@ void showOutOfMemory(Session& s, const RuntimeError& e, std::int16_t n) {
     s.st.lngMagicSq.release();
 }
 
+void reportAllocationFailure(Session& s, const RuntimeError& e, std::int16_t n) {
+    if (e.number() == err::OutOfMemory || e.number() == err::GridOutOfMemory)
+        showOutOfMemory(s, e, n);
+    else
+        reportStepError(s, e);
+}
+
 bool redimForOrder(Session& s, SquareArray& array, std::int32_t size, std::int16_t n) {
-    try {
-        array.redim(size);
-        return true;
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::OutOfMemory) {
-            showOutOfMemory(s, e, n);
-        } else {
-            reportError(s, MsgText::Module, e);
-            s.pointer.set(pointer::Default);
-        }
-        return false;
-    }
+    return trapError([&] { array.redim(size); },
+                     [&](const RuntimeError& e) { reportAllocationFailure(s, e, n); });
 }
 
 }  // namespace modMsCalcs

@@ -1,8 +1,9 @@
 #include <algorithm>
 
-#include "RuntimeError.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/RuntimeError.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 
@@ -10,16 +11,15 @@ namespace modMsCalcs {
 // moves are done in tiles so that both arrays are walked within the cache.
 void RotateSquare(Session& s) {
     State& st = s.st;
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     const std::int32_t n = st.intNOrder;
     // Without a square of the current order every element copy would fail on
     // its own; one report says it.
     if (!st.lngMagicSq.allocated() || st.lngMagicSq.order() != n) {
-        reportError(s, MsgText::Module, RuntimeError(err::SubscriptOutOfRange));
-        s.pointer.set(pointer::Default);
+        reportStepError(s, RuntimeError(err::SubscriptOutOfRange));
         return;
     }
-    if (!trap(s, MsgText::Module, true, [&] { st.lngTmpSq.redim(n); })) return;
+    if (!trapStep(s, [&] { st.lngTmpSq.redim(n); })) return;
 
     const SquareArray& from = st.lngMagicSq;
     SquareArray& to = st.lngTmpSq;
@@ -33,7 +33,6 @@ void RotateSquare(Session& s) {
         }
     }
     std::copy(to.data(), to.data() + std::int64_t{n} * n, st.lngMagicSq.data());
-    s.pointer.set(pointer::Default);
 }
 
 }  // namespace modMsCalcs

@@ -4,10 +4,10 @@
 // take a Session&.
 #include <string>
 
-#include "GridPort.h"
-#include "MainWindowPort.h"
-#include "SquareState.h"
-#include "UiPorts.h"
+#include "base/UiPorts.h"
+#include "engine/GridPort.h"
+#include "engine/MainWindowPort.h"
+#include "engine/SquareState.h"
 
 struct Session {
     Session(GridPort& g, MainWindowPort& w, MessageBoxPort& m, MousePointerPort& p)

@@ -1,9 +1,9 @@
-#include "SquareArray.h"
+#include "engine/SquareArray.h"
 
 #include <algorithm>
 #include <new>
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 void SquareArray::redim(std::int32_t n) {
     if (n < 1) throw RuntimeError(err::SubscriptOutOfRange);

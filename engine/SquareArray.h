@@ -3,7 +3,7 @@
 // by row. "Unallocated" until redim; redim zeroes every element.
 #include <cstdint>
 
-#include "FreshArray.h"
+#include "engine/FreshArray.h"
 
 class SquareArray {
   public:

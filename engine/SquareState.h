@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SquareArray.h"
+#include "engine/SquareArray.h"
 
 namespace modMsCalcs {
 

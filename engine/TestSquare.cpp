@@ -4,9 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "Numeric.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "base/BusyPointer.h"
+#include "base/Numeric.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace modMsCalcs {
 namespace {
@@ -63,10 +64,10 @@ __attribute__((target_clones("avx2", "default"))) bool sumLinesAtOnce(GridCells&
 // number, or an addition that overflows, is reported and left out.
 void sumLinesOneByOne(Session& s, GridCells& g, std::int32_t n) {
     auto add = [&](std::int32_t& sum, std::int32_t r, std::int32_t c) {
-        trap(s, MsgText::Module, true, [&] { sum = num::round32(g.value(r, c) + sum); });
+        trapStep(s, [&] { sum = num::round32(g.value(r, c) + sum); });
     };
     auto put = [&](std::int32_t r, std::int32_t c, std::int32_t sum) {
-        trap(s, MsgText::Module, true, [&] { g.setNumber(r, c, sum); });
+        trapStep(s, [&] { g.setNumber(r, c, sum); });
     };
     for (std::int32_t i = 1; i <= n; ++i) {
         std::int32_t sum = 0;
@@ -99,15 +100,14 @@ void showResult(Session& s, bool magic) {
 // of them equal the constant: each border's share of matches must be 1 within
 // 0.0001.
 void TestSquare(Session& s) {
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     const std::int32_t n = s.st.intNOrder;
     GridCells& g = s.grid.cells();
     // A grid that is not sized for the order would fail cell by cell; one
     // report says it, and nothing is called magic.
     if (n < 1 || g.rows() < n + 1 || g.cols() < n + 2) {
-        reportError(s, MsgText::Module, RuntimeError(err::InvalidGridIndex));
+        reportStepError(s, RuntimeError(err::InvalidGridIndex));
         showResult(s, false);
-        s.pointer.set(pointer::Default);
         return;
     }
     if (!sumLinesAtOnce(g, n)) sumLinesOneByOne(s, g, n);
@@ -115,7 +115,7 @@ void TestSquare(Session& s) {
     const double constant = s.st.lngMagConst;
     std::int32_t c1 = 0, c2 = 0;
     auto count = [&](std::int32_t& matches, std::int32_t r, std::int32_t c) {
-        trap(s, MsgText::Module, true, [&] {
+        trapStep(s, [&] {
             if (g.value(r, c) == constant) ++matches;
         });
     };
@@ -124,7 +124,6 @@ void TestSquare(Session& s) {
     const double r1 = c1 / (n + 1.0);
     const double r2 = c2 / (n + 1.0);
     showResult(s, !(std::fabs(r1 - 1) > 0.0001 || std::fabs(r2 - 1) > 0.0001));
-    s.pointer.set(pointer::Default);
 }
 
 }  // namespace modMsCalcs

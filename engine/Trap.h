@@ -1,33 +1,35 @@
 #pragma once
-// The per-step error trap: run one step; on a run-time error show the common
-// error report (nothing for 3021), put the pointer back to the default when the
-// procedure had set the busy one, and let the procedure go on. Returns false
-// when the step failed, so a procedure can stop where going on would only
-// repeat the failure.
-#include <string>
+// The two traps of the program's procedures, over the one in base/ErrorTrap.h:
+//  - trapStep, a module procedure's step: the report's text goes to the
+//    module's strMsg and the pointer comes back to the default (the procedure
+//    had set the busy one);
+//  - trapCommand, a window command's step: the text goes to the window's
+//    strFormMsg and the pointer is left alone.
+// Both show the common report (nothing for 3021), let the procedure go on and
+// return false when the step failed.
 #include <utility>
 
-#include "RuntimeError.h"
-#include "Session.h"
+#include "base/ErrorTrap.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
 
-// Where the report's text is composed: the module's strMsg or the window's strFormMsg.
-enum class MsgText { Module, Form };
-
-inline void reportError(Session& s, MsgText where, const RuntimeError& e) {
-    if (e.number() == err::NoCurrentRecord) return;
-    std::string& text = where == MsgText::Module ? s.st.strMsg : s.strFormMsg;
-    text = errorReportText(e);
-    s.msgBox.show(text);
+// The reports alone, for a procedure that finds a failure without a step.
+inline void reportStepError(Session& s, const RuntimeError& e) {
+    showErrorReport(s.st.strMsg, s.msgBox, e);
+    s.pointer.set(pointer::Default);
+}
+inline void reportCommandError(Session& s, const RuntimeError& e) {
+    showErrorReport(s.strFormMsg, s.msgBox, e);
 }
 
 template <class Step>
-bool trap(Session& s, MsgText where, bool resetPointer, Step&& step) {
-    try {
-        std::forward<Step>(step)();
-        return true;
-    } catch (const RuntimeError& e) {
-        reportError(s, where, e);
-        if (resetPointer) s.pointer.set(pointer::Default);
-        return false;
-    }
+bool trapStep(Session& s, Step&& step) {
+    return trapError(std::forward<Step>(step),
+                     [&](const RuntimeError& e) { reportStepError(s, e); });
+}
+
+template <class Step>
+bool trapCommand(Session& s, Step&& step) {
+    return trapError(std::forward<Step>(step),
+                     [&](const RuntimeError& e) { reportCommandError(s, e); });
 }

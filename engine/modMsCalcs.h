@@ -5,18 +5,19 @@
 // that returns bool returns false when it had to stop and the calling command
 // must stop too (the square or the grid could not be allocated).
 #include <cstdint>
+#include <optional>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace modMsCalcs {
 
 // The largest order whose magic constant n(n^2+1)/2 fits in 32 bits.
 constexpr std::int16_t kMaxOrder = 1625;
 
-// n(2a + (n^2-1)d)/2. Reports an overflow and returns 0; *overflowed (when
-// given) tells that case apart from a constant that is 0.
-std::int32_t CalcMagicConstant(Session& s, std::int16_t n, std::int16_t a, std::int16_t d,
-                               bool* overflowed = nullptr);
+// n(2a + (n^2-1)d)/2; nothing, after the report, when it overflows (a
+// constant of 0 is a constant).
+std::optional<std::int32_t> CalcMagicConstant(Session& s, std::int16_t n, std::int16_t a,
+                                              std::int16_t d);
 
 bool BuildLoubere(Session& s, std::int16_t n, std::int16_t a, std::int16_t d);
 // Fills lngTmpSq with an m x m block starting at start, difference intArithDiff.

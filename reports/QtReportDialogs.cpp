@@ -3,7 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ReportDialogs.h"
+#include "reports/ReportDialogs.h"
 
 namespace {
 

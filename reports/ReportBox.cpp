@@ -1,4 +1,4 @@
-#include "ReportBox.h"
+#include "reports/ReportBox.h"
 
 #include <QPointer>
 #include <QPrinter>
@@ -7,9 +7,9 @@
 #include <QTextDocumentFragment>
 #include <memory>
 
-#include "ReportFonts.h"
-#include "RtfModel.h"
-#include "RtfView.h"
+#include "reports/ReportFonts.h"
+#include "reports/RtfModel.h"
+#include "reports/RtfView.h"
 
 ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);

@@ -1,14 +1,17 @@
-#include "ReportBuilder.h"
+#include "reports/ReportBuilder.h"
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "OrderTable.h"
-#include "ReportText.h"
-#include "RuntimeError.h"
+#include "base/BusyPointer.h"
+#include "base/ErrorTrap.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
+#include "reports/ReportText.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
 
 namespace reportBuilder {
 
@@ -30,11 +33,10 @@ class Builder {
     explicit Builder(Context& c) : c_(c) {}
 
     std::optional<std::string> run() {
-        c_.pointer.set(pointer::Hourglass);
+        BusyPointer busy(c_.pointer);
         std::optional<std::string> doc = build();
         if (rs_.isOpen()) step([&] { rs_.Close(); });
         if (db_.isOpen()) step([&] { db_.Close(); });
-        c_.pointer.set(pointer::Default);
         return doc;
     }
 
@@ -148,7 +150,7 @@ class Builder {
                 why = "The field \"" + rs_.fieldName(fields[f]) + "\" holds " + std::to_string(v) +
                       ", which is not a 32-bit number";
             } catch (const RuntimeError& e) {
-                if (e.number() != dberr::NotANumber) throw;
+                if (e.number() != err::NotANumber) throw;
                 why = e.description();
             }
             if (unreadable.count++ == 0) {
@@ -161,7 +163,7 @@ class Builder {
     }
 
     static std::string unreadableMessage(const std::string& table, const Unreadable& u) {
-        std::string text = "Error: " + std::to_string(dberr::NotANumber) +
+        std::string text = "Error: " + std::to_string(err::NotANumber) +
                            " - The square in record " + std::to_string(u.record) + " of table \"" +
                            table + "\" cannot be read: " + u.why + ".";
         if (u.count > 1)
@@ -172,13 +174,7 @@ class Builder {
 
     template <class Step>
     bool step(Step&& s) {
-        try {
-            s();
-            return true;
-        } catch (const RuntimeError& e) {
-            report(e);
-            return false;
-        }
+        return trapError(std::forward<Step>(s), [&](const RuntimeError& e) { report(e); });
     }
 
     // The common report: nothing for 3021, else "Error: N - description",

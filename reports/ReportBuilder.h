@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "ClockPort.h"
-#include "UiPorts.h"
+#include "base/ClockPort.h"
+#include "base/UiPorts.h"
 
 namespace reportBuilder {
 

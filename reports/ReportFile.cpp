@@ -1,8 +1,8 @@
-#include "ReportFile.h"
+#include "reports/ReportFile.h"
 
 #include <QFile>
 
-#include "SafeFile.h"
+#include "base/SafeFile.h"
 
 namespace reportFile {
 

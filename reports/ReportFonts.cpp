@@ -1,4 +1,4 @@
-#include "ReportFonts.h"
+#include "reports/ReportFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -20,10 +20,6 @@ QFont firstInstalled(std::initializer_list<const char*> families, QFont fallback
 }
 
 }  // namespace
-
-QFont windowFont() {
-    return firstInstalled({"Arial", "Liberation Sans"}, QFont(), 8.25);
-}
 
 QFont boxFont() {
     QFont font = firstInstalled({"Courier New", "Liberation Mono"},

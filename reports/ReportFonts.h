@@ -1,12 +1,9 @@
 #pragma once
-// The report window's fonts: Arial 8.25 pt for the window, Courier New 12 pt
-// for the report box, each with a stand-in where the system lacks it.
+// The report box's font, Courier New 12 pt with a stand-in where the system
+// lacks it. The window's own font is the program's Arial (qtcommon/UiFont.h).
 #include <QFont>
 
 namespace reportFonts {
-
-// Arial, else Liberation Sans (same metrics), else the application's font; 8.25 pt.
-QFont windowFont();
 
 // Courier New, else Liberation Mono (same metrics), else the system's
 // fixed-pitch font; 12 pt.

@@ -1,8 +1,8 @@
-#include "ReportOrder.h"
+#include "reports/ReportOrder.h"
 
 #include <cmath>
 
-#include "Numeric.h"
+#include "base/Numeric.h"
 
 namespace reportOrder {
 

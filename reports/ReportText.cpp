@@ -1,11 +1,11 @@
-#include "ReportText.h"
+#include "reports/ReportText.h"
 
 #include <cmath>
 #include <new>
 
-#include "Numeric.h"
-#include "RtfEscape.h"
-#include "RuntimeError.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
+#include "reports/RtfEscape.h"
 
 namespace reportText {
 

@@ -1,4 +1,4 @@
-#include "RtfModel.h"
+#include "reports/RtfModel.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "RtfView.h"
+#include "reports/RtfView.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

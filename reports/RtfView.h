@@ -13,7 +13,7 @@
 #include <QFont>
 #include <memory>
 
-#include "RtfModel.h"
+#include "reports/RtfModel.h"
 
 class QTextDocument;
 

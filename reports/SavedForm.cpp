@@ -1,4 +1,4 @@
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
 
 #include <algorithm>
 #include <cstddef>

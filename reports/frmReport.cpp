@@ -1,4 +1,4 @@
-#include "frmReport.h"
+#include "reports/frmReport.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -10,31 +10,26 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindow>
 
-#include "Numeric.h"
-#include "ReportBox.h"
-#include "ReportBuilder.h"
-#include "ReportDialogs.h"
-#include "ReportFile.h"
-#include "ReportFonts.h"
-#include "ReportMessageBox.h"
-#include "ReportOrder.h"
-#include "RuntimeError.h"
-#include "SafeFile.h"
-#include "SavedForm.h"
+#include "base/ContextIDs.h"
+#include "base/Numeric.h"
+#include "base/RuntimeError.h"
+#include "base/SafeFile.h"
+#include "qtcommon/HelpContext.h"
+#include "qtcommon/QtMessageBox.h"
+#include "qtcommon/SelectOnFocus.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "reports/ReportBox.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportDialogs.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportFonts.h"
+#include "reports/ReportOrder.h"
+#include "reports/SavedForm.h"
 
 namespace {
-
-constexpr int kHelpContext = 240;
-constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kCancelError = 32001;
-
-// Design places are in twips, 15 to a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
                     QRect place) {
@@ -51,7 +46,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 // others mean the dialog was cancelled.
 bool quiet(const RuntimeError& e) {
     return e.number() == err::NoCurrentRecord || e.number() == err::DialogCancelled ||
-           e.number() == kCancelError;
+           e.number() == err::Cancelled;
 }
 
 // A printer the dialog handed back that cannot print: no printer at all (a
@@ -59,9 +54,10 @@ bool quiet(const RuntimeError& e) {
 void checkPrinter(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())
-            throw RuntimeError(kPrinterError, "Printer error: no printer and no file to print to");
+            throw RuntimeError(err::PrinterError,
+                               "Printer error: no printer and no file to print to");
     } else if (!printer.isValid()) {
-        throw RuntimeError(kPrinterError, "Printer error: the printer is not available");
+        throw RuntimeError(err::PrinterError, "Printer error: the printer is not available");
     }
 }
 
@@ -72,7 +68,7 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
       main_(mainSession),
       systemClock_(std::make_unique<SystemClock>()),
       systemDialogs_(std::make_unique<QtReportDialogs>()),
-      ownMsgBox_(std::make_unique<ReportMessageBox>(this)),
+      ownMsgBox_(std::make_unique<QtMessageBox>(this)),
       clock_(systemClock_.get()),
       dialogs_(systemDialogs_.get()),
       msgBox_(ownMsgBox_.get()) {
@@ -84,29 +80,29 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
     create();
     if (windowHandle()) windowHandle()->setTransientParent(nullptr);
     setWindowTitle(QStringLiteral("Magic Squares Report - Kolvane Vellumar"));
-    setFont(reportFonts::windowFont());
+    setFont(arialFont(8.25));
     resize(11880 / 15, 7740 / 15);
 
     txtNOrder = new QLineEdit(QStringLiteral("3"), this);
     txtNOrder->setObjectName(QStringLiteral("txtNOrder"));
     txtNOrder->setToolTip(QStringLiteral("n-Order of magic squares"));
-    txtNOrder->setGeometry(twips(4800, 450, 615, 285));
-    txtNOrder->installEventFilter(this);
+    txtNOrder->setGeometry(place(4800, 450, 615, 285));
+    new SelectOnFocus(txtNOrder, [this] { txtNOrder_GotFocus(); });
 
     Label4 = new QLabel(QStringLiteral("n- Order"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setToolTip(QStringLiteral("n-Order of magic squares"));
-    Label4->setGeometry(twips(4800, 180, 615, 210));
+    Label4->setGeometry(place(4800, 180, 615, 210));
 
-    cmdRun = button(this, "cmdRun", "Make &Report", "Run report", twips(5640, 360, 1335, 375));
+    cmdRun = button(this, "cmdRun", "Make &Report", "Run report", place(5640, 360, 1335, 375));
 
     rtfReport = new ReportBox(this);
     rtfReport->setObjectName(QStringLiteral("rtfReport"));
-    rtfReport->setGeometry(twips(240, 960, 11415, 6555));
+    rtfReport->setGeometry(place(240, 960, 11415, 6555));
 
-    cmdPrint = button(this, "cmdPrint", "&Print", "Print report", twips(7200, 360, 1335, 375));
-    cmdSave = button(this, "cmdSave", "&Save", "Save report", twips(8760, 360, 1335, 375));
-    cmdClose = button(this, "cmdClose", "&Close", "Close", twips(10320, 360, 1335, 375));
+    cmdPrint = button(this, "cmdPrint", "&Print", "Print report", place(7200, 360, 1335, 375));
+    cmdSave = button(this, "cmdSave", "&Save", "Save report", place(8760, 360, 1335, 375));
+    cmdClose = button(this, "cmdClose", "&Close", "Close", place(10320, 360, 1335, 375));
 
     setTabOrder(txtNOrder, cmdRun);
     setTabOrder(cmdRun, rtfReport);
@@ -114,9 +110,9 @@ frmReport::frmReport(const Session& mainSession, QWidget* parent)
     setTabOrder(cmdPrint, cmdSave);
     setTabOrder(cmdSave, cmdClose);
 
-    setProperty("helpContextId", kHelpContext);
+    setProperty(kHelpContextProperty, ContextIDs::HelpMethod);
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        w->setProperty("helpContextId", kHelpContext);
+        w->setProperty(kHelpContextProperty, ContextIDs::HelpMethod);
 
     connect(cmdRun, &QPushButton::clicked, this, [this] { cmdRun_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -159,17 +155,6 @@ void frmReport::focusWindowChanged(QWindow* window) {
     lastFocusHere_ = here;
     lastFocusDialog_ = !here && (window->modality() != Qt::NonModal ||
                                  (windowHandle() && window->transientParent() == windowHandle()));
-}
-
-bool frmReport::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == txtNOrder && e->type() == QEvent::FocusIn) {
-        txtNOrder_GotFocus();
-        // A click that gave the focus would put the caret where it landed once
-        // it is handled; select again after it.
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, txtNOrder, [this] { txtNOrder_GotFocus(); });
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void frmReport::showEvent(QShowEvent* e) {
@@ -252,7 +237,8 @@ void frmReport::cmdPrint_Click() {
             rtfReport->printTo(printer,
                                hasSelection && printer.printRange() == QPrinter::Selection);
             if (printer.printerState() == QPrinter::Error)
-                throw RuntimeError(kPrinterError, "Printer error: the report could not be printed");
+                throw RuntimeError(err::PrinterError,
+                                   "Printer error: the report could not be printed");
             if (file) file->commit();
         }
     } catch (const RuntimeError& e) {

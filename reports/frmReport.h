@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "ClockPort.h"
-#include "Session.h"
+#include "base/ClockPort.h"
+#include "engine/Session.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +49,12 @@ class frmReport : public QWidget {
     // The document on show as the builder made it; empty before the first report.
     const std::string& reportDocument() const { return document_; }
 
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    // The controls, as the documentation names them (also their objectName).
     QLineEdit* txtNOrder;
     QLabel* Label4;
     QPushButton* cmdRun;
@@ -57,12 +63,6 @@ class frmReport : public QWidget {
     QPushButton* cmdSave;
     QPushButton* cmdClose;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-  private:
     void focusWindowChanged(QWindow* window);
     void showMessage(const std::string& text);
     void discardReport();

@@ -1,8 +1,9 @@
-#include "CurrentSquare.h"
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "Trap.h"
-#include "modDbManip.h"
+#include "base/BusyPointer.h"
+#include "engine/Trap.h"
+#include "store/CurrentSquare.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
 
 namespace modDbManip {
 
@@ -12,11 +13,11 @@ namespace modDbManip {
 // layout, since a hand-made or damaged table would make every later step
 // fail. Any failure is reported once and ends the procedure.
 bool CreateOrderTable(Session& s) {
-    s.pointer.set(pointer::Hourglass);
+    BusyPointer busy(s.pointer);
     std::int16_t n = 0;
     dao::Database db;
     dao::TableDef def;
-    const bool built = trap(s, MsgText::Module, true, [&] {
+    const bool built = trapStep(s, [&] {
         n = currentOrder(s.st);
         db = dao::OpenDatabase(s.dbFile);
         orderTable::checkOrderFits(db, n);
@@ -27,16 +28,12 @@ bool CreateOrderTable(Session& s) {
         db.appendTableDef(def);
     } catch (const RuntimeError& e) {
         if (e.number() != err::TableExists) {
-            reportError(s, MsgText::Module, e);
-            s.pointer.set(pointer::Default);
+            reportStepError(s, e);
             return false;
         }
-        const bool usable = trap(s, MsgText::Module, true, [&] { orderTable::checkLayout(db, n); });
-        s.pointer.set(pointer::Default);
-        return usable;
+        return trapStep(s, [&] { orderTable::checkLayout(db, n); });
     }
     db.Close();
-    s.pointer.set(pointer::Default);
     return true;
 }
 

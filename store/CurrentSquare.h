@@ -1,7 +1,7 @@
 #pragma once
 // The square the store saves: the order and lngMagicSq of the module state.
-#include "RuntimeError.h"
-#include "SquareState.h"
+#include "base/RuntimeError.h"
+#include "engine/SquareState.h"
 
 namespace modDbManip {
 

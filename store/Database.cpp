@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "DbEngine.h"
-#include "SqliteHandle.h"
+#include "store/DbEngine.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {
@@ -47,7 +47,7 @@ const std::string& Database::path() const {
 }
 
 Connection& Database::open() const {
-    if (!isOpen()) throw RuntimeError(dberr::Closed, "The database is closed");
+    if (!isOpen()) throw RuntimeError(err::Closed, "The database is closed");
     return *conn_;
 }
 
@@ -65,9 +65,9 @@ Database OpenDatabase(const std::string& path, bool readOnly) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (path.empty() || !fs::exists(status))
-        throw RuntimeError(dberr::FileMissing, fileInText(path) + " could not be found");
+        throw RuntimeError(err::FileMissing, fileInText(path) + " could not be found");
     if (!fs::is_regular_file(status))
-        throw RuntimeError(dberr::NotADatabase, "\"" + path + "\" is not a database file");
+        throw RuntimeError(err::NotADatabase, "\"" + path + "\" is not a database file");
 
     auto c = std::make_shared<Connection>();
     c->path = path;
@@ -83,7 +83,7 @@ Database OpenDatabase(const std::string& path, bool readOnly) {
         c->close();
         // The file may have gone between the check and the open.
         if (!fs::exists(path, ec))
-            throw RuntimeError(dberr::FileMissing, fileInText(path) + " could not be found");
+            throw RuntimeError(err::FileMissing, fileInText(path) + " could not be found");
         throw e;
     }
     sqlite3_extended_result_codes(c->db, 1);
@@ -93,7 +93,7 @@ Database OpenDatabase(const std::string& path, bool readOnly) {
     exec(*c, "SELECT count(*) FROM sqlite_master");
     // SQLite falls back to reading only when the system refuses writing.
     if (!readOnly && sqlite3_db_readonly(c->db, "main") == 1)
-        throw RuntimeError(dberr::ReadOnly,
+        throw RuntimeError(err::ReadOnly,
                            fileInText(path) + " cannot be written (it is read-only)");
     return Database(std::move(c));
 }

@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "DbErrors.h"
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace dao {
 
@@ -172,7 +171,7 @@ class Recordset {
     // is dropped and the result is false. The write lock is held from the
     // look-up to the append, so two programs appending the same record at
     // once store it once.
-    bool UpdateUnlessFound(const std::vector<std::int32_t>& fields);
+    bool updateUnlessFound(const std::vector<std::int32_t>& fields);
 
     void Close();
     bool isOpen() const;

@@ -1,10 +1,11 @@
 #include <vector>
 
-#include "CurrentSquare.h"
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "Trap.h"
-#include "modDbManip.h"
+#include "base/BusyPointer.h"
+#include "engine/Trap.h"
+#include "store/CurrentSquare.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
 
 namespace modDbManip {
 
@@ -12,11 +13,10 @@ namespace modDbManip {
 // cell by cell. Only a record equal in all n * n cells is a duplicate: a
 // square differing in one cell is a new square at any order. The columns are
 // looked up by name once and then read by position.
-bool IsSquareRegistered(Session& s, bool* failed) {
-    if (failed) *failed = false;
-    s.pointer.set(pointer::Hourglass);
+Lookup IsSquareRegistered(Session& s) {
+    BusyPointer busy(s.pointer);
     bool found = false;
-    const bool checked = trap(s, MsgText::Module, true, [&] {
+    const bool checked = trapStep(s, [&] {
         const std::int16_t n = currentOrder(s.st);
         dao::Database db = dao::OpenDatabase(s.dbFile);
         const std::string table = orderTable::tableName(n);
@@ -49,9 +49,8 @@ bool IsSquareRegistered(Session& s, bool* failed) {
         rs.Close();
         db.Close();
     });
-    if (!checked && failed) *failed = true;
-    s.pointer.set(pointer::Default);
-    return found;
+    if (!checked) return Lookup::Failed;
+    return found ? Lookup::Registered : Lookup::NotRegistered;
 }
 
 }  // namespace modDbManip

@@ -1,4 +1,4 @@
-#include "OrderTable.h"
+#include "store/OrderTable.h"
 
 #include <sqlite3.h>
 
@@ -42,7 +42,7 @@ void checkOrderFits(const dao::Database& db, std::int16_t n) {
     const std::int32_t limit = db.maxColumns();
     const std::int16_t largest = largestOrder(limit);
     if (n <= largest) return;
-    throw RuntimeError(dberr::OrderTooLarge,
+    throw RuntimeError(err::OrderTooLarge,
                        "A square of order " + std::to_string(n) +
                            " cannot be stored: its table would need " +
                            std::to_string(static_cast<std::int64_t>(n) * n + 1) +
@@ -68,7 +68,7 @@ void checkLayout(dao::Database& db, const std::string& name, std::int16_t n) {
     for (std::size_t k = 0; k < wanted.Fields.size(); ++k) {
         const dao::Field& w = wanted.Fields[k];
         if (has(k, w.Name)) continue;
-        throw RuntimeError(dberr::TableLayout,
+        throw RuntimeError(err::TableLayout,
                            "The table \"" + name + "\" in \"" + db.path() + "\" lacks the column " +
                                w.Name + " of the store (nOrd, then " + cellName(1, 1) + " to " +
                                cellName(n, n) + "); it was not made by this program or is damaged");

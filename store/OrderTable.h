@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DbEngine.h"
+#include "store/DbEngine.h"
 
 namespace orderTable {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "DbEngine.h"
-#include "Numeric.h"
-#include "SqlSource.h"
-#include "SqliteHandle.h"
+#include "base/Numeric.h"
+#include "store/DbEngine.h"
+#include "store/SqlSource.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {
@@ -50,12 +50,12 @@ struct Recordset::Impl {
     std::vector<bool> required;
     Statement insert;
     std::vector<bool> insertFields;  // the fields `insert` writes
-    // UpdateUnlessFound's look-up and the fields it compares.
+    // updateUnlessFound's look-up and the fields it compares.
     Statement lookup;
     std::vector<std::int32_t> lookupFields;
 
     Connection& open() const {
-        if (conn->closed()) throw RuntimeError(dberr::Closed, "The database is closed");
+        if (conn->closed()) throw RuntimeError(err::Closed, "The database is closed");
         return *conn;
     }
 
@@ -122,7 +122,7 @@ struct Recordset::Impl {
 
     std::int32_t checkedIndex(std::int32_t index) const {
         if (index < 0 || index >= static_cast<std::int32_t>(names.size()))
-            throw RuntimeError(dberr::NoSuchField,
+            throw RuntimeError(err::NoSuchField,
                                "The recordset has no field number " + std::to_string(index));
         return index;
     }
@@ -184,7 +184,7 @@ Recordset Database::OpenRecordset(const std::string& source, std::int16_t type) 
             throw;
         }
         if (!r->cur || !sqlite3_stmt_readonly(r->cur.get()))
-            throw RuntimeError(dberr::NotUpdatable,
+            throw RuntimeError(err::NotUpdatable,
                                "An SQL recordset can only read: \"" + source + "\"");
         r->fieldsFromStatement();
         r->sqlRestart();
@@ -204,7 +204,7 @@ void Recordset::Close() {
 }
 
 Recordset::Impl& Recordset::live() const {
-    if (!impl_) throw RuntimeError(dberr::Closed, "The recordset is closed");
+    if (!impl_) throw RuntimeError(err::Closed, "The recordset is closed");
     impl_->open();
     return *impl_;
 }
@@ -291,7 +291,7 @@ std::int32_t Recordset::fieldIndex(const std::string& name) const {
     const Impl& r = live();
     const auto it = r.byName.find(lowerAscii(name));
     if (it == r.byName.end())
-        throw RuntimeError(dberr::NoSuchField, "The recordset has no field \"" + name + "\"");
+        throw RuntimeError(err::NoSuchField, "The recordset has no field \"" + name + "\"");
     return it->second;
 }
 
@@ -305,23 +305,22 @@ std::int64_t Recordset::value(std::int32_t index) const {
     if (r.adding) {
         const auto& v = r.added[static_cast<std::size_t>(index)];
         if (!v)
-            throw RuntimeError(dberr::NotANumber, "The field \"" + r.names[index] +
-                                                      "\" of the new record has no value yet");
+            throw RuntimeError(err::NotANumber, "The field \"" + r.names[index] +
+                                                    "\" of the new record has no value yet");
         return *v;
     }
     if (!r.onRecord) throw noCurrentRecord();
     const int col = index + r.first;
     const int kind = sqlite3_column_type(r.cur.get(), col);
     if (kind == SQLITE_INTEGER) return sqlite3_column_int64(r.cur.get(), col);
-    throw RuntimeError(dberr::NotANumber,
-                       "The field \"" + r.names[index] + "\" holds " +
-                           (kind == SQLITE_NULL ? "no value" : "no whole number"));
+    throw RuntimeError(err::NotANumber, "The field \"" + r.names[index] + "\" holds " +
+                                            (kind == SQLITE_NULL ? "no value" : "no whole number"));
 }
 
 void Recordset::AddNew() {
     Impl& r = live();
     if (r.type != dbOpenTable)
-        throw RuntimeError(dberr::NotUpdatable, "An SQL recordset cannot take new records");
+        throw RuntimeError(err::NotUpdatable, "An SQL recordset cannot take new records");
     if (r.widths.empty()) r.loadColumnTypes();
     r.added.assign(r.names.size(), std::nullopt);
     r.adding = true;
@@ -335,8 +334,7 @@ void Recordset::setValue(std::int32_t index, std::int64_t v) {
     Impl& r = live();
     r.checkedIndex(index);
     if (!r.adding)
-        throw RuntimeError(dberr::NotUpdatable,
-                           "A field can only be set between AddNew and Update");
+        throw RuntimeError(err::NotUpdatable, "A field can only be set between AddNew and Update");
     const int width = r.widths[static_cast<std::size_t>(index)];
     if (width == 16) num::to16(v);
     if (width == 32) num::to32(v);
@@ -347,17 +345,17 @@ void Recordset::Update() {
     live().append(nullptr);
 }
 
-bool Recordset::UpdateUnlessFound(const std::vector<std::int32_t>& fields) {
+bool Recordset::updateUnlessFound(const std::vector<std::int32_t>& fields) {
     return live().append(&fields);
 }
 
 bool Recordset::Impl::append(const std::vector<std::int32_t>* unlessFound) {
     if (!adding)
-        throw RuntimeError(dberr::NotUpdatable, "Update without AddNew: there is no new record");
+        throw RuntimeError(err::NotUpdatable, "Update without AddNew: there is no new record");
     for (std::size_t k = 0; k < names.size(); ++k)
         if (required[k] && !added[k])
             throw RuntimeError(
-                dberr::RequiredValueMissing,
+                err::RequiredValueMissing,
                 "The field \"" + names[k] + "\" of table \"" + source + "\" requires a value");
     Connection& c = open();
     // Only the fields set are written, so that a table's own columns keep

@@ -1,10 +1,11 @@
 #include <vector>
 
-#include "CurrentSquare.h"
-#include "DbEngine.h"
-#include "OrderTable.h"
-#include "Trap.h"
-#include "modDbManip.h"
+#include "base/BusyPointer.h"
+#include "engine/Trap.h"
+#include "store/CurrentSquare.h"
+#include "store/DbEngine.h"
+#include "store/OrderTable.h"
+#include "store/modDbManip.h"
 
 namespace modDbManip {
 
@@ -16,37 +17,35 @@ namespace modDbManip {
 // message comes only after the record is in the file: any failure is reported
 // once and ends the procedure (a missing table too, which can only mean
 // another program removed it after CreateOrderTable).
-bool SaveSquareRecord(Session& s, bool* registered) {
-    if (registered) *registered = false;
-    s.pointer.set(pointer::Hourglass);
+SaveOutcome SaveSquareRecord(Session& s) {
     bool written = false;
-    const bool saved = trap(s, MsgText::Module, true, [&] {
-        const std::int16_t n = currentOrder(s.st);
-        dao::Database db = dao::OpenDatabase(s.dbFile);
-        dao::Recordset rs = db.OpenRecordset(orderTable::tableName(n), dao::dbOpenTable);
-        std::vector<std::int32_t> cells;
-        cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-        rs.AddNew();
-        rs.setValue("nOrd", n);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            for (std::int32_t j = 1; j <= n; ++j) {
-                cells.push_back(rs.fieldIndex(orderTable::cellName(i, j)));
-                rs.setValue(cells.back(), s.st.lngMagicSq(i, j));
+    bool saved = false;
+    {
+        BusyPointer busy(s.pointer);
+        saved = trapStep(s, [&] {
+            const std::int16_t n = currentOrder(s.st);
+            dao::Database db = dao::OpenDatabase(s.dbFile);
+            dao::Recordset rs = db.OpenRecordset(orderTable::tableName(n), dao::dbOpenTable);
+            std::vector<std::int32_t> cells;
+            cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+            rs.AddNew();
+            rs.setValue("nOrd", n);
+            for (std::int32_t i = 1; i <= n; ++i) {
+                for (std::int32_t j = 1; j <= n; ++j) {
+                    cells.push_back(rs.fieldIndex(orderTable::cellName(i, j)));
+                    rs.setValue(cells.back(), s.st.lngMagicSq(i, j));
+                }
             }
-        }
-        written = rs.UpdateUnlessFound(cells);
-        rs.Close();
-        db.Close();
-    });
-    if (!saved) return false;
-    s.pointer.set(pointer::Default);
-    if (!written) {
-        if (registered) *registered = true;
-        return false;
+            written = rs.updateUnlessFound(cells);
+            rs.Close();
+            db.Close();
+        });
     }
+    if (!saved) return SaveOutcome::Failed;
+    if (!written) return SaveOutcome::AlreadyRegistered;
     s.st.strMsg = kRegisteredMessage;
     s.msgBox.show(s.st.strMsg);
-    return true;
+    return SaveOutcome::Saved;
 }
 
 }  // namespace modDbManip

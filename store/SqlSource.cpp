@@ -1,4 +1,4 @@
-#include "SqlSource.h"
+#include "store/SqlSource.h"
 
 #include <sqlite3.h>
 

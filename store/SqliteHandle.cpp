@@ -1,6 +1,6 @@
-#include "SqliteHandle.h"
+#include "store/SqliteHandle.h"
 
-#include "DbErrors.h"
+#include "base/RuntimeError.h"
 
 namespace dao {
 
@@ -13,20 +13,19 @@ RuntimeError sqliteError(const Connection& c, int rc) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return RuntimeError(dberr::Busy, file +
-                                                 " is busy: another program is using it. "
-                                                 "Try again in a moment");
+            return RuntimeError(err::Busy, file +
+                                               " is busy: another program is using it. "
+                                               "Try again in a moment");
         case SQLITE_READONLY:
             // Writing needs a journal file beside the database.
             if (rc == SQLITE_READONLY_DIRECTORY)
-                return RuntimeError(dberr::ReadOnly,
+                return RuntimeError(err::ReadOnly,
                                     file + " cannot be written (its folder is read-only)");
-            return RuntimeError(dberr::ReadOnly, file + " cannot be written (it is read-only)");
+            return RuntimeError(err::ReadOnly, file + " cannot be written (it is read-only)");
         case SQLITE_NOTADB:
-            return RuntimeError(dberr::NotADatabase,
-                                "The file \"" + c.path + "\" is not a database");
+            return RuntimeError(err::NotADatabase, "The file \"" + c.path + "\" is not a database");
         case SQLITE_CORRUPT:
-            return RuntimeError(dberr::Damaged, file + " is damaged");
+            return RuntimeError(err::Damaged, file + " is damaged");
         case SQLITE_CONSTRAINT:
             if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
                 return RuntimeError(err::IndexForbidsValue);
@@ -35,7 +34,7 @@ RuntimeError sqliteError(const Connection& c, int rc) {
             break;
     }
     const char* message = c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
-    return RuntimeError(dberr::SqliteBase + (rc & 0xff), message);
+    return RuntimeError(err::SqliteBase + (rc & 0xff), message);
 }
 
 std::string sqlName(const std::string& name) {

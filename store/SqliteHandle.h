@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 namespace dao {
 

@@ -1,5 +1,5 @@
-#include "DbEngine.h"
-#include "SqliteHandle.h"
+#include "store/DbEngine.h"
+#include "store/SqliteHandle.h"
 
 namespace dao {
 namespace {
@@ -48,10 +48,10 @@ void Database::appendTableDef(const TableDef& def) {
     Connection& c = open();
     const std::int32_t limit = maxColumns();
     if (def.Fields.size() > static_cast<std::size_t>(limit))
-        throw RuntimeError(dberr::TooManyColumns, "The table \"" + def.Name + "\" would have " +
-                                                      std::to_string(def.Fields.size()) +
-                                                      " columns; a table can have at most " +
-                                                      std::to_string(limit));
+        throw RuntimeError(err::TooManyColumns, "The table \"" + def.Name + "\" would have " +
+                                                    std::to_string(def.Fields.size()) +
+                                                    " columns; a table can have at most " +
+                                                    std::to_string(limit));
     const RuntimeError exists(err::TableExists, "The table \"" + def.Name + "\" already exists");
     // Asked first without the write lock: the usual case on every save after
     // the first, and it leaves other programs undisturbed.

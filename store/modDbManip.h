@@ -7,7 +7,7 @@
 // s.st.strMsg). A failure is reported once and the procedure says so in its
 // result, so the save commands stop there instead of letting the next
 // procedure fail on the same cause.
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace modDbManip {
 
@@ -20,26 +20,20 @@ inline constexpr const char* kRegisteredMessage = "This magic square was registe
 // table of that name has other columns, the table cannot be written).
 bool CreateOrderTable(Session& s);
 
-// True when a record of the table equals the current square in every cell.
-// False otherwise, and also when the check could not be made; then
-// *failed (when given) is set to true and the failure has been reported.
-// A missing table is no failure: nothing is registered in it.
-bool IsSquareRegistered(Session& s, bool* failed = nullptr);
+// What IsSquareRegistered found: a record of the table equals the current
+// square in every cell, or none does, or the check could not be made (the
+// failure has been reported). A missing table is no failure: nothing is
+// registered in it.
+enum class Lookup { NotRegistered, Registered, Failed };
+Lookup IsSquareRegistered(Session& s);
 
-// Appends the current square to its order's table in one transaction and
-// shows "This magic square was registered successfully!". False, after the
-// report, when the record could not be written; the file is then unchanged.
-// False too, with nothing written or shown and *registered (when given) set
-// to true, when by then the table holds the square: another program saved it
-// since IsSquareRegistered looked. The caller tells the user so.
-bool SaveSquareRecord(Session& s, bool* registered = nullptr);
+// What SaveSquareRecord did: appended the current square to its order's table
+// in one transaction and shown "This magic square was registered
+// successfully!"; or written and shown nothing because by then the table
+// holds the square (another program saved it since IsSquareRegistered
+// looked; the caller tells the user so); or failed after the report, leaving
+// the file unchanged.
+enum class SaveOutcome { Saved, AlreadyRegistered, Failed };
+SaveOutcome SaveSquareRecord(Session& s);
+
 }  // namespace modDbManip
-
-namespace frmMainHandlers {
-
-// The "&Save" button and the File menu's "&Save" (which saves whatever the
-// square holds, magic or not).
-void cmdSaveSq_Click(Session& s);
-void mnuSalvar_Click(Session& s);
-
-}  // namespace frmMainHandlers

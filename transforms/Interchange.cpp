@@ -1,8 +1,8 @@
 // The exchange of the two positions picked with the mouse: two single cells,
 // or ("Entire Line/Column" ticked) the two columns of two positions in one row,
 // or the two rows of two positions in one column.
-#include "TransformPattern.h"
-#include "modMsCalcsTransforms.h"
+#include "transforms/TransformPattern.h"
+#include "transforms/modMsCalcsTransforms.h"
 
 namespace modMsCalcs {
 

@@ -1,7 +1,7 @@
 // The two mirror images of the square: each row reversed (ReflectHoriz) and
 // each column reversed (ReflectVert).
-#include "TransformPattern.h"
-#include "modMsCalcsTransforms.h"
+#include "transforms/TransformPattern.h"
+#include "transforms/modMsCalcsTransforms.h"
 
 namespace modMsCalcs {
 

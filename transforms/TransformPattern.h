@@ -10,9 +10,10 @@
 // written, so a failure leaves the square as it was.
 #include <cstdint>
 
-#include "RuntimeError.h"
-#include "Session.h"
-#include "Trap.h"
+#include "base/BusyPointer.h"
+#include "base/RuntimeError.h"
+#include "engine/Session.h"
+#include "engine/Trap.h"
 
 namespace transforms {
 
@@ -34,11 +35,10 @@ inline void requireSubscript(const Session& s, std::int32_t p) {
 
 template <class Moves, class CopyBack>
 void transformSquare(Session& s, Moves&& moves, CopyBack&& copyBack) {
-    s.pointer.set(pointer::Hourglass);
-    if (!trap(s, MsgText::Module, true, [&] { s.st.lngTmpSq.redim(s.st.intNOrder); })) return;
-    if (!trap(s, MsgText::Module, true, moves)) return;
-    if (!trap(s, MsgText::Module, true, copyBack)) return;
-    s.pointer.set(pointer::Default);
+    BusyPointer busy(s.pointer);
+    if (!trapStep(s, [&] { s.st.lngTmpSq.redim(s.st.intNOrder); })) return;
+    if (!trapStep(s, moves)) return;
+    trapStep(s, copyBack);
 }
 
 struct Cell {

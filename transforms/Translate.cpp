@@ -2,8 +2,8 @@
 // opposite edge. East/west may be limited to the row intRowPos and north/south
 // to the column intColPos ("One Line/Column" ticked); diagonals always move
 // the whole square.
-#include "TransformPattern.h"
-#include "modMsCalcsTransforms.h"
+#include "transforms/TransformPattern.h"
+#include "transforms/modMsCalcsTransforms.h"
 
 namespace modMsCalcs {
 

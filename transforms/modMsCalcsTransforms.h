@@ -4,7 +4,7 @@
 // lngTmpSq, with the busy pointer and the common error trap.
 #include <cstdint>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace modMsCalcs {
 

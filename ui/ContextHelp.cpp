@@ -1,4 +1,4 @@
-#include "ContextHelp.h"
+#include "ui/ContextHelp.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ContextIDs.h"
+#include "base/ContextIDs.h"
 
 std::optional<int> helpContextOf(const QWidget* w) {
     for (; w != nullptr; w = w->parentWidget()) {

@@ -9,9 +9,9 @@
 #include <QObject>
 #include <optional>
 
-class QWidget;
+#include "qtcommon/HelpContext.h"
 
-inline constexpr const char* kHelpContextProperty = "helpContextId";
+class QWidget;
 
 // The context number for a widget: its own, else its nearest ancestor's
 // (a menu bar counting as 210).

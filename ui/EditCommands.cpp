@@ -1,4 +1,4 @@
-#include "EditCommands.h"
+#include "ui/EditCommands.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "CellEdit.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "FlexGrid.h"
-#include "RuntimeError.h"
-#include "SafeFile.h"
-#include "SquareCommands.h"
-#include "SquareText.h"
-#include "frmMain.h"
-#include "frmProperties.h"
+#include "analysis/SquareText.h"
+#include "base/ContextIDs.h"
+#include "base/RuntimeError.h"
+#include "base/SafeFile.h"
+#include "qtcommon/HelpContext.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmMain.h"
+#include "ui/frmProperties.h"
+#include "ui/logic/CellEdit.h"
+#include "ui/logic/SquareCommands.h"
 
 namespace {
 
@@ -101,7 +101,6 @@ void EditCommands::record(const std::function<void(Session&)>& command) {
 void EditCommands::followSquare() {
     const modMsCalcs::State& st = s_.st;
     w_.flxgrdMagicSq->setSumTarget(st.lngMagConst, st.constRemainder == 0);
-    w_.flxgrdMagicSq->sync();
     mnuUndo->setEnabled(history_.canUndo());
     mnuRedo->setEnabled(history_.canRedo());
     if (properties_ && st.lngMagicSq.allocated())

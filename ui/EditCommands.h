@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "History.h"
-#include "Session.h"
-#include "SquareDialogs.h"
+#include "engine/Session.h"
+#include "ui/SquareDialogs.h"
+#include "ui/logic/History.h"
 
 class QAction;
 class QMenu;
@@ -45,6 +45,8 @@ class EditCommands : public QObject {
     history::History& steps() { return history_; }
     frmProperties* propertiesWindow() const;
 
+  private:
+    // The items, as objectName too, by which the tests find them.
     QMenu* mnuEdit;
     QAction* mnuUndo;
     QAction* mnuRedo;
@@ -54,7 +56,6 @@ class EditCommands : public QObject {
     QAction* mnuOpenSquare;
     QAction* mnuExportSquare;
 
-  private:
     void buildMenus();
     // Undo and redo restore a state: not a step of their own.
     void move(bool (history::History::*step)(Session&));

@@ -1,4 +1,4 @@
-#include "FlexGrid.h"
+#include "ui/FlexGrid.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -10,11 +10,11 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "GridModel.h"
-#include "GridTextRoom.h"
-#include "RuntimeError.h"
-#include "Twips.h"
-#include "UiFont.h"
+#include "base/RuntimeError.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "ui/GridModel.h"
+#include "ui/GridTextRoom.h"
 
 namespace {
 // The grid's design state: 4 rows by 4 columns, row 0 and column 0 fixed.
@@ -29,6 +29,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     model_ = new GridModel(cells_, this);
     setModel(model_);
     widths_.assign(kDesignCols, kDefaultColWidth);
+    cells_.setChangeHandler([this] { showChangesLater(); });
 
     setFont(arialFont(9));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -73,6 +74,7 @@ void FlexGrid::refresh() {
     model_->reload();
     widths_.assign(static_cast<std::size_t>(std::max(cells_.cols(), 0)), kDefaultColWidth);
     widthsPending_ = true;
+    showChangesLater();
 }
 
 void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
@@ -80,6 +82,7 @@ void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
         throw RuntimeError(err::InvalidGridIndex);
     widths_[static_cast<std::size_t>(col)] = twips;
     widthsPending_ = true;
+    showChangesLater();
 }
 
 std::int16_t FlexGrid::colWidth(int col) const {
@@ -121,7 +124,16 @@ void FlexGrid::applyWidths() {
         h->resizeSection(static_cast<int>(c - 1), pixels(widths_[c]));
 }
 
-void FlexGrid::sync() {
+void FlexGrid::showChangesLater() {
+    if (showPending_) return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { showChanges(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::showChanges() {
+    showPending_ = false;
+    cells_.changesSeen();
     model_->reloadIfResized();
     applyWidths();
     model_->contentsChanged();
@@ -176,7 +188,9 @@ QRect FlexGrid::cellRect(int row, int col) const {
 }
 
 void FlexGrid::setSumTarget(std::int32_t constant, bool whole) {
-    model_->setSumTarget(constant, whole);
+    // The sums' colours change even where no cell does. Only then: showing
+    // the cells again also gives an open cell editor its cell's text back.
+    if (model_->setSumTarget(constant, whole)) showChangesLater();
 }
 
 bool FlexGrid::sumDrawnRed(int row, int col) const {

@@ -11,8 +11,9 @@
 // reports that cell (row 0 or column 0), one over no cell at all the current
 // cell, where the selection still ends.
 //
-// The core writes cells straight into the store: the owner calls sync() after
-// each command so the view shows what the store now holds.
+// The core writes cells straight into the store, which tells the grid; the
+// grid then shows what the store holds once the command has returned to the
+// event loop, so a command's many writes make one update.
 //
 // Double-click, F2, or a digit or sign typed on a cell of the square opens an
 // editor there; Enter raises cellEdited (queued by the owner, which decides),
@@ -21,8 +22,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GridCells.h"
-#include "GridPort.h"
+#include "engine/GridCells.h"
+#include "engine/GridPort.h"
 
 class GridModel;
 class QAbstractButton;
@@ -39,9 +40,6 @@ class FlexGrid : public QTableView, public GridPort {
     std::int32_t colSel() const override;
     void setColSel(std::int32_t col) override;
 
-    // Applies the column widths set since the last call and redraws the cells
-    // in view, fixed cells included.
-    void sync();
     // Scrolls back to the first row and column.
     void showTopLeft();
 
@@ -67,6 +65,10 @@ class FlexGrid : public QTableView, public GridPort {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // Applies the column widths set since the last call and redraws the cells
+    // in view, fixed cells included; showChangesLater queues it once.
+    void showChanges();
+    void showChangesLater();
     void applyWidths();
     int narrowestColumn() const;
     void releasedAt(std::int32_t row, std::int32_t col);
@@ -77,6 +79,7 @@ class FlexGrid : public QTableView, public GridPort {
     QAbstractButton* corner_ = nullptr;
     std::vector<std::int16_t> widths_;
     bool widthsPending_ = false;
+    bool showPending_ = false;
     std::int32_t rowSel_ = 1;
     std::int32_t colSel_ = 1;
 };

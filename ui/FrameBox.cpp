@@ -1,4 +1,4 @@
-#include "FrameBox.h"
+#include "ui/FrameBox.h"
 
 #include <QPainter>
 #include <QStyle>

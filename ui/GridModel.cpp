@@ -1,8 +1,8 @@
-#include "GridModel.h"
+#include "ui/GridModel.h"
 
 #include <QBrush>
 
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 GridModel::GridModel(const GridCells& cells, QObject* parent)
     : QAbstractTableModel(parent), cells_(cells), rows_(cells.rows()), cols_(cells.cols()) {}
@@ -55,10 +55,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return false;
 }
 
-void GridModel::setSumTarget(std::int32_t constant, bool whole) {
+bool GridModel::setSumTarget(std::int32_t constant, bool whole) {
+    const bool changed = !hasTarget_ || target_ != constant || targetWhole_ != whole;
     hasTarget_ = true;
     target_ = constant;
     targetWhole_ = whole;
+    return changed;
 }
 
 bool GridModel::missesTarget(int row, int col) const {

@@ -27,8 +27,9 @@ class GridModel : public QAbstractTableModel {
     void setEditHandler(EditHandler handler) { onEdit_ = std::move(handler); }
 
     // The constant every sum should have: a sum that misses it is drawn red.
-    // Not whole: every sum misses it. Until set, no sum is red.
-    void setSumTarget(std::int32_t constant, bool whole);
+    // Not whole: every sum misses it. Until set, no sum is red. True when
+    // that changed what is red.
+    bool setSumTarget(std::int32_t constant, bool whole);
     bool missesTarget(int row, int col) const;
 
     // The text of any grid cell, fixed cells included; empty outside the grid.

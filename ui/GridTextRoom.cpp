@@ -1,4 +1,4 @@
-#include "GridTextRoom.h"
+#include "ui/GridTextRoom.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "GridCells.h"
+#include "engine/GridCells.h"
 
 int bodyTextRoom(const QTableView& view, int cellWidth) {
     // The item view draws its text inside the focus frame's margin plus one.

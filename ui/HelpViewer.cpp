@@ -1,4 +1,4 @@
-#include "HelpViewer.h"
+#include "ui/HelpViewer.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "ContextIDs.h"
-#include "HelpTopics.h"
+#include "base/ContextIDs.h"
+#include "ui/logic/HelpTopics.h"
 
 class QTextBrowser;
 class QPushButton;

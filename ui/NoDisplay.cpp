@@ -1,4 +1,4 @@
-#include "NoDisplay.h"
+#include "ui/NoDisplay.h"
 
 #include <sys/stat.h>
 

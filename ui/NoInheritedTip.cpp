@@ -1,4 +1,4 @@
-#include "NoInheritedTip.h"
+#include "ui/NoInheritedTip.h"
 
 #include <QEvent>
 #include <QToolTip>

@@ -1,14 +1,6 @@
-#include "QtPorts.h"
+#include "ui/QtPorts.h"
 
 #include <QApplication>
-
-#include "PlainMessageBox.h"
-
-void QtMessageBox::show(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    showPlainMessage(parent_, shown);
-}
 
 namespace {
 bool pointerBusy = false;

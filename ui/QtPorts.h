@@ -1,19 +1,7 @@
 #pragma once
-// The message box and the screen's mouse pointer on Qt.
-#include "UiPorts.h"
-
-class QWidget;
-
-// A modal QMessageBox with an OK button only and no icon, captioned with the
-// application title. The text is shown as plain text, one line per line break.
-class QtMessageBox : public MessageBoxPort {
-  public:
-    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
-    void show(const std::string& text) override;
-
-  private:
-    QWidget* parent_;
-};
+// The screen's mouse pointer on Qt (the message box is qtcommon/QtMessageBox.h).
+#include "base/UiPorts.h"
+#include "qtcommon/QtMessageBox.h"
 
 // The screen-wide pointer: the hourglass (11) is one application override
 // cursor, the default (0) removes it. There is one screen pointer, so every

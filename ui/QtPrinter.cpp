@@ -1,4 +1,4 @@
-#include "QtPrinter.h"
+#include "ui/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,12 +13,10 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "RuntimeError.h"
-#include "SafeFile.h"
+#include "base/RuntimeError.h"
+#include "base/SafeFile.h"
 
 namespace {
-
-constexpr std::int32_t kPrinterError = 482;
 
 // The message and the file question come while the menu command shows the
 // busy pointer; show them with the ordinary arrow and put the pointer back.
@@ -95,7 +93,7 @@ bool QtPrinter::ensurePainter() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_.get())) {
         state_ = State::Dead;
-        throw RuntimeError(kPrinterError, "Printer error");
+        throw RuntimeError(err::PrinterError, "Printer error");
     }
     y_ = 0;
     return true;

@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "PrinterPort.h"
-#include "UiPorts.h"
+#include "base/UiPorts.h"
+#include "ui/logic/PrinterPort.h"
 
 class QWidget;
 class QPagedPaintDevice;

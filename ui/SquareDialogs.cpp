@@ -1,4 +1,4 @@
-#include "SquareDialogs.h"
+#include "ui/SquareDialogs.h"
 
 #include <QFileDialog>
 

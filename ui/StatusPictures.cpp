@@ -1,4 +1,4 @@
-#include "StatusPictures.h"
+#include "ui/StatusPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "ui/frmAbout.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "AppIcon.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "Twips.h"
-#include "UiFont.h"
 #include "Version.h"
+#include "base/ContextIDs.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "ui/AppIcon.h"
+#include "ui/ContextHelp.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 // QApplication::setOverrideCursor still in force.
 #include <QDialog>
 
-#include "UiPorts.h"
+#include "base/UiPorts.h"
 
 class QLabel;
 class QPushButton;
@@ -24,15 +24,6 @@ class frmAbout : public QDialog {
     static constexpr const char* kSupportMail = "support@example.com";
 
     explicit frmAbout(QWidget* parent = nullptr, MousePointerPort* pointer = nullptr);
-
-    QPushButton* cmdOK;
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* Image1;
-    QLabel* lblSaSite;
-    QLabel* lblSaMail;
-    QLabel* lblDisclaimer;
 
     void Form_Load();
     void Form_Activate();
@@ -46,5 +37,15 @@ class frmAbout : public QDialog {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The controls, as the documentation names them (also their objectName).
+    QPushButton* cmdOK;
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* Image1;
+    QLabel* lblSaSite;
+    QLabel* lblSaMail;
+    QLabel* lblDisclaimer;
+
     MousePointerPort* pointer_;
 };

@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,20 +10,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "AppIcon.h"
-#include "AppPath.h"
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "EditCommands.h"
-#include "FlexGrid.h"
-#include "Twips.h"
-#include "UiFont.h"
-#include "WindowPlace.h"
-#include "frmAbout.h"
-#include "frmMainCalc.h"
-#include "frmMainPort.h"
-#include "frmMainTransforms.h"
-#include "modDbManip.h"
+#include "base/AppPath.h"
+#include "base/ContextIDs.h"
+#include "qtcommon/SelectOnFocus.h"
+#include "qtcommon/Twips.h"
+#include "qtcommon/UiFont.h"
+#include "store/modDbManip.h"
+#include "ui/AppIcon.h"
+#include "ui/ContextHelp.h"
+#include "ui/EditCommands.h"
+#include "ui/FlexGrid.h"
+#include "ui/WindowPlace.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMainPort.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 // The client area: 11805 x 7815 twips.
@@ -94,7 +96,6 @@ void frmMain::directionTabStop(QRadioButton* option, bool selected) {
 void frmMain::run(const std::function<void(Session&)>& command) {
     if (!edit_) {
         command(*s_);
-        flxgrdMagicSq->sync();
         return;
     }
     edit_->record(command);
@@ -130,7 +131,7 @@ void frmMain::connectControls() {
     }
     connect(flxgrdMagicSq, &FlexGrid::mouseUp, this, [this] { run(flxgrdMagicSq_MouseUp); });
     connect(txtNOrder, &QLineEdit::textChanged, this, [this] { txtNOrder_Change(); });
-    txtNOrder->installEventFilter(this);
+    new SelectOnFocus(txtNOrder, [this] { txtNOrder_GotFocus(); });
 }
 
 // Loaded hidden: name the help file, centre the window at the top of the
@@ -139,7 +140,6 @@ void frmMain::Form_Load() {
     ContextIDs::InitHelp(static_cast<std::int32_t>(winId() & 0x7fffffff));
     placeFrameTopCentred(*this);
     frmMainHandlers::loadFirstSquare(*s_);
-    flxgrdMagicSq->sync();
     txtNOrder->setFocus(Qt::OtherFocusReason);
 }
 
@@ -177,25 +177,4 @@ void frmMain::txtNOrder_GotFocus() {
 
 void frmMain::txtNOrder_Change() {
     cmdSaveSq->setEnabled(false);
-}
-
-// The order field's text is selected whenever it gets the focus. A mouse click
-// would put the cursor where it landed, so after a click the selection is made
-// again when the button comes up.
-bool frmMain::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != txtNOrder) return QMainWindow::eventFilter(watched, e);
-    if (e->type() == QEvent::FocusIn) {
-        // The field's own focus handling first, then the selection.
-        txtNOrder->event(e);
-        txtNOrder_GotFocus();
-        selectOnRelease_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
-        selectOnRelease_ = false;
-        txtNOrder->event(e);
-        txtNOrder_GotFocus();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, e);
 }

@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "PrinterPort.h"
-#include "QtPorts.h"
-#include "Session.h"
+#include "engine/Session.h"
+#include "ui/QtPorts.h"
+#include "ui/logic/PrinterPort.h"
 
 class EditCommands;
 class FlexGrid;
@@ -43,8 +43,7 @@ class frmMain : public QMainWindow {
     // The Edit menu, the square's files, the undo history (EditCommands.h).
     EditCommands& editCommands() { return *edit_; }
 
-    // Runs a core command as one undoable step, then lets the grid show what
-    // it wrote.
+    // Runs a core command as one undoable step.
     void run(const std::function<void(Session&)>& command);
 
     // "&Print Grid" prints through the printer this makes (the system's
@@ -69,7 +68,28 @@ class frmMain : public QMainWindow {
     void mnuErrs_Click();
     void mnuAbout_Click();
 
-    // Table A: on the window.
+  protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
+    void buildWindow();
+    void buildCalculateFrame();
+    void buildMethodFrame();
+    void buildTransformFrame();
+    void buildTranslateFrame();
+    void buildExchangeFrame();
+    void buildMenu();
+    void buildTabOrder();
+    void setHelpContexts();
+    void connectControls();
+
+    void unloadOtherWindows();
+    static void directionTabStop(QRadioButton* option, bool selected);
+
+    // The controls and menu items, as the documentation names them (also
+    // their objectName, by which the tests find them). Table A: on the window.
     QLabel* imgMagic;
     QLabel* imgNotMagic;
     QPushButton* cmdSaveSq;
@@ -132,26 +152,10 @@ class frmMain : public QMainWindow {
     QAction* mnuLine;
     QAction* mnuAbout;
 
-  protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-  private:
-    // Building, one part of the window each (frmMainControls.cpp, frmMainMenu.cpp).
-    void buildWindow();
-    void buildCalculateFrame();
-    void buildMethodFrame();
-    void buildTransformFrame();
-    void buildTranslateFrame();
-    void buildExchangeFrame();
-    void buildMenu();
-    void buildTabOrder();
-    void setHelpContexts();
-    void connectControls();
-
-    void unloadOtherWindows();
-    static void directionTabStop(QRadioButton* option, bool selected);
+    // The port reads and writes the controls for the core; the Edit menu's
+    // commands add theirs beside the menus and follow the grid.
+    friend class frmMainPort;
+    friend class EditCommands;
 
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort* msgBox_;
@@ -162,6 +166,4 @@ class frmMain : public QMainWindow {
     PrinterFactory makePrinter_;
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;
-    // A mouse click into the order field selects its text once the click is done.
-    bool selectOnRelease_ = false;
 };

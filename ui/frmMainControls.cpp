@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "FlexGrid.h"
-#include "FrameBox.h"
-#include "NoInheritedTip.h"
-#include "StatusPictures.h"
-#include "Twips.h"
-#include "frmMain.h"
+#include "qtcommon/Twips.h"
+#include "ui/FlexGrid.h"
+#include "ui/FrameBox.h"
+#include "ui/NoInheritedTip.h"
+#include "ui/StatusPictures.h"
+#include "ui/frmMain.h"
 
 namespace {
 

@@ -5,19 +5,22 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "FlexGrid.h"
-#include "PrintGrid.h"
-#include "QtPrinter.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmReport.h"
-#include "modDbManip.h"
+#include "base/BusyPointer.h"
+#include "base/ContextIDs.h"
+#include "reports/frmReport.h"
+#include "store/modDbManip.h"
+#include "ui/ContextHelp.h"
+#include "ui/FlexGrid.h"
+#include "ui/QtPrinter.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/logic/PrintGrid.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {}) {
+QAction* item(QMenu* menu, const char* name, const char* caption,
+              const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
@@ -84,12 +87,10 @@ void frmMain::buildMenu() {
 // PrintGrid reports its own failures and always returns, so the pointer
 // always comes back.
 void frmMain::mnuImprGrade_Click() {
-    pointer_.set(pointer::Hourglass);
+    BusyPointer busy(pointer_);
     std::unique_ptr<PrinterPort> printer =
         makePrinter_ ? makePrinter_() : std::make_unique<QtPrinter>(*msgBox_, this);
     PrintGrid(*s_, *printer);
-    printer.reset();
-    pointer_.set(pointer::Default);
 }
 
 void frmMain::mnuSair_Click() {

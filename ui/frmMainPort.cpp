@@ -1,4 +1,4 @@
-#include "frmMainPort.h"
+#include "ui/frmMainPort.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "Twips.h"
-#include "frmMain.h"
+#include "qtcommon/Twips.h"
+#include "ui/frmMain.h"
 
 QLineEdit* frmMainPort::field(Field f) const {
     switch (f) {

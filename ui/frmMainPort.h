@@ -1,7 +1,7 @@
 #pragma once
 // The main window's fields, read-outs, pictures, buttons, options and check
 // boxes as the core sees them (MainWindowPort), over frmMain's widgets.
-#include "MainWindowPort.h"
+#include "engine/MainWindowPort.h"
 
 class frmMain;
 class QLabel;

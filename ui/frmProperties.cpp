@@ -1,4 +1,4 @@
-#include "frmProperties.h"
+#include "ui/frmProperties.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <utility>
 
-#include "AppIcon.h"
-#include "SquareProperties.h"
-#include "UiFont.h"
+#include "analysis/SquareProperties.h"
+#include "qtcommon/UiFont.h"
+#include "ui/AppIcon.h"
 
 namespace {
 

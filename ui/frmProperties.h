@@ -21,6 +21,8 @@ class frmProperties : public QWidget {
     // How many failing lines the list shows at most.
     static constexpr int kListedLines = 100;
 
+  private:
+    // The read-outs, as objectName too, by which the tests find them.
     QLabel* lblNormal;
     QLabel* lblSemiMagic;
     QLabel* lblMagic;

@@ -5,15 +5,17 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
-#include "HelpViewer.h"
-#include "NoDisplay.h"
-#include "QtPorts.h"
 #include "Version.h"
-#include "frmMain.h"
+#include "base/BusyPointer.h"
+#include "base/ContextIDs.h"
+#include "ui/ContextHelp.h"
+#include "ui/HelpViewer.h"
+#include "ui/NoDisplay.h"
+#include "ui/QtPorts.h"
+#include "ui/frmMain.h"
 
 namespace {
 
@@ -45,23 +47,24 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     HelpViewer viewer;
-    ContextIDs::SetViewer(&viewer);
+    ContextIDs::setViewer(&viewer);
     ContextHelp::install();
 
     QtMousePointer pointer;
-    pointer.set(pointer::Hourglass);
-    frmMain w;
-    pointer.set(pointer::Default);
-    viewer.setDatabaseInUse([&w] { return w.session().dbFile; });
+    const std::unique_ptr<frmMain> w = [&] {
+        BusyPointer busy(pointer);
+        return std::make_unique<frmMain>();
+    }();
+    viewer.setDatabaseInUse([&w] { return w->session().dbFile; });
     if (pathsOnly) {
-        std::printf("database: %s\nhelp: %s\n", w.session().dbFile.c_str(),
+        std::printf("database: %s\nhelp: %s\n", w->session().dbFile.c_str(),
                     ContextIDs::HelpFile().c_str());
-        ContextIDs::SetViewer(nullptr);
+        ContextIDs::setViewer(nullptr);
         return 0;
     }
-    w.show();
-    w.activateWindow();
+    w->show();
+    w->activateWindow();
     const int status = QApplication::exec();
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
     return status;
 }

@@ -1,4 +1,4 @@
-#include "SquareProperties.h"
+#include "analysis/SquareProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SquareText.h"
+#include "analysis/SquareText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "analysis/TextFile.h"
 
 #include <gtest/gtest.h>
 

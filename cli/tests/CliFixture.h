@@ -1,39 +1,27 @@
 #pragma once
-// Running kolvane-cli as a script does: one command line, its standard output,
-// standard error and exit status, in a fresh folder with an empty database.
+// kolvane-cli run as a script runs it (testsupport/CliRunner.h), in a fresh
+// folder with an empty database; files of that folder for input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "testsupport/CliRunner.h"
 
 namespace clitest {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = CliResult;
 
 // The square rows after the four header lines.
 inline std::string body(const std::string& out) {
     std::size_t pos = 0;
     for (int i = 0; i < 4 && pos != std::string::npos; ++i) pos = out.find('\n', pos) + 1;
     return pos == 0 ? std::string() : out.substr(pos);
-}
-
-inline std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
 }
 
 class Cli : public ::testing::Test {
@@ -48,25 +36,18 @@ class Cli : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Result run(const std::string& args) {
-        const auto out = dir_ / "out.txt";
-        const auto err = dir_ / "err.txt";
-        const std::string cmd =
-            std::string(KV_CLI) + " " + args + " >" + out.string() + " 2>" + err.string();
-        Result r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+    Result run(const std::vector<std::string>& args) { return runCli(KV_CLI, args); }
+    // The same with standard input read from the file `input`.
+    Result runWithInput(const std::vector<std::string>& args, const std::string& input) {
+        return runCli(KV_CLI, args, input);
     }
-    std::string db() const { return db_.string(); }
-    // A file of the test's folder holding text, as a path for the command line.
+    // A file of the test's folder holding text; its path.
     std::string file(const std::string& name, const std::string& text) const {
         const fs::path p = dir_ / name;
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
+    std::string db() const { return db_.string(); }
 
     fs::path dir_;
     fs::path db_;

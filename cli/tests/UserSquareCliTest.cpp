@@ -4,8 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "CliFixture.h"
+#include "cli/tests/CliFixture.h"
 
 namespace {
 
@@ -16,13 +17,14 @@ using clitest::Result;
 const char* const kLoShu = "8 1 6\n3 5 7\n4 9 2\n";
 
 TEST_F(Cli, SquareFromAFileRunsTheActions) {
-    const Result r = run("square --from " + file("lo.txt", kLoShu) + " --rotate");
+    const Result r = run({"square", "--from", file("lo.txt", kLoShu), "--rotate"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "n-Order: 3\nMagic Constant: 15\nMethod: Opened\nMagic: yes\n"
               "4 3 8\n9 5 1\n2 7 6\n");
     EXPECT_EQ(r.err, "");
-    const Result in = run("square --from - --json --summary < " + file("s.csv", "1,2\n3,4\n"));
+    const Result in =
+        runWithInput({"square", "--from", "-", "--json", "--summary"}, file("s.csv", "1,2\n3,4\n"));
     EXPECT_EQ(in.status, 0);
     EXPECT_EQ(in.out,
               "{\"order\":2,\"constant\":5,\"method\":\"Opened\",\"magic\":false,"
@@ -30,25 +32,27 @@ TEST_F(Cli, SquareFromAFileRunsTheActions) {
 }
 
 TEST_F(Cli, SquareFromUnreadableInputIsOneMessage) {
-    const Result r = run("square --from " + file("bad.txt", "1 2\n3 x\n") + " --save --db " + db());
+    const Result r =
+        run({"square", "--from", file("bad.txt", "1 2\n3 x\n"), "--save", "--db", db()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Line 2: \"x\" is not a whole number!\n");
     EXPECT_EQ(std::filesystem::file_size(db_), 0u);
-    for (const char* args : {"square --from", "square 3 --from x.txt", "square --from x --from y"})
-        EXPECT_EQ(run(args).status, 2) << args;
+    const std::vector<std::vector<std::string>> usages = {{"square", "--from"},
+                                                          {"square", "3", "--from", "x.txt"},
+                                                          {"square", "--from", "x", "--from", "y"}};
+    for (const auto& args : usages) EXPECT_EQ(run(args).status, 2) << joinArgs(args);
 }
 
 TEST_F(Cli, ClassifyAddsThePropertiesAfterMagic) {
-    const Result r = run("square 4 --classify --summary");
+    const Result r = run({"square", "4", "--classify", "--summary"});
     EXPECT_EQ(r.out,
               "n-Order: 4\nMagic Constant: 34\nMethod: de la Hire\nMagic: yes\n"
               "Normal: yes\nSemi-magic: yes\nPandiagonal: no\nAssociative: yes\n"
               "Ultramagic: no\nMost-perfect: no\nBimagic: no\n"
               "Frenicle: rotations 1, reflected yes\nFailing lines: 0\n");
-    const Result j =
-        run("square 3 --entire off --pick 1,1 --pick 1,2 --exchange --json "
-            "--summary --classify");
+    const Result j = run({"square", "3", "--entire", "off", "--pick", "1,1", "--pick", "1,2",
+                          "--exchange", "--json", "--summary", "--classify"});
     EXPECT_EQ(j.status, 0);
     EXPECT_EQ(j.out,
               "{\"order\":3,\"constant\":15,\"method\":\"de la Loubère\",\"magic\":false,"
@@ -63,32 +67,34 @@ TEST_F(Cli, ClassifyAddsThePropertiesAfterMagic) {
 }
 
 TEST_F(Cli, UndoAndRedoAreActions) {
-    const std::string once = body(run("square 3 --rotate").out);
-    EXPECT_EQ(body(run("square 3 --rotate --rotate --undo").out), once);
-    EXPECT_EQ(body(run("square 3 --rotate --undo --redo").out), once);
-    EXPECT_EQ(body(run("square 3 --rotate --reflect-h --undo --undo").out),
-              body(run("square 3").out));
+    const std::string once = body(run({"square", "3", "--rotate"}).out);
+    EXPECT_EQ(body(run({"square", "3", "--rotate", "--rotate", "--undo"}).out), once);
+    EXPECT_EQ(body(run({"square", "3", "--rotate", "--undo", "--redo"}).out), once);
+    EXPECT_EQ(body(run({"square", "3", "--rotate", "--reflect-h", "--undo", "--undo"}).out),
+              body(run({"square", "3"}).out));
     // A new action after an undo leaves nothing to redo.
-    const Result r = run("square 3 --rotate --undo --reflect-v --redo");
+    const Result r = run({"square", "3", "--rotate", "--undo", "--reflect-v", "--redo"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(body(r.out), body(run("square 3 --reflect-v").out));
+    EXPECT_EQ(body(r.out), body(run({"square", "3", "--reflect-v"}).out));
     EXPECT_EQ(r.err, "kolvane-cli: --redo ignored: nothing to redo\n");
-    const Result none = run("square 3 --undo");
+    const Result none = run({"square", "3", "--undo"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.err, "kolvane-cli: --undo ignored: nothing to undo\n");
     // The picks stay where they were: the exchange after the undo uses them.
-    EXPECT_EQ(
-        body(run("square 3 --entire off --pick 1,1 --pick 3,3 --rotate --undo --exchange").out),
-        "2 1 6\n3 5 7\n4 9 8\n");
+    EXPECT_EQ(body(run({"square", "3", "--entire", "off", "--pick", "1,1", "--pick", "3,3",
+                        "--rotate", "--undo", "--exchange"})
+                       .out),
+              "2 1 6\n3 5 7\n4 9 8\n");
 }
 
 TEST_F(Cli, CheckPrintsTheSumsAndTheVerdict) {
-    const Result r = run("check " + file("lo.txt", kLoShu));
+    const Result r = run({"check", file("lo.txt", kLoShu)});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "n-Order: 3\nMagic Constant: 15\nMethod: Opened\nMagic: yes\n"
               "Row sums: 15 15 15\nColumn sums: 15 15 15\nDiagonal: 15\nAntidiagonal: 15\n");
-    const Result j = run("check --json --classify < " + file("q.tsv",
+    const Result j =
+        runWithInput({"check", "--json", "--classify"}, file("q.tsv",
                                                              "16\t3\t2\t13\n5\t10\t11\t8\n"
                                                              "9\t6\t7\t12\n4\t15\t14\t2\n"));
     EXPECT_EQ(j.status, 1);
@@ -115,7 +121,7 @@ class CheckInputs : public Cli, public ::testing::WithParamInterface<CheckCase> 
 
 TEST_P(CheckInputs, ExitStatusAndMessage) {
     const CheckCase& c = GetParam();
-    const Result r = run("check - < " + file("in.txt", c.input));
+    const Result r = runWithInput({"check", "-"}, file("in.txt", c.input));
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.message[0] ? std::string(c.message) + "\n" : std::string());
     if (c.status == 2) {
@@ -141,9 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cli, CheckRefusesBadUsageAndMissingFiles) {
-    for (const char* args : {"check a.txt b.txt", "check --frobnicate"})
-        EXPECT_EQ(run(args).status, 2) << args;
-    const Result r = run("check " + (dir_ / "none.txt").string());
+    const std::vector<std::vector<std::string>> usages = {{"check", "a.txt", "b.txt"},
+                                                          {"check", "--frobnicate"}};
+    for (const auto& args : usages) EXPECT_EQ(run(args).status, 2) << joinArgs(args);
+    const Result r = run({"check", (dir_ / "none.txt").string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Cannot open the file " + (dir_ / "none.txt").string() +
                          ": No such file or directory!\n");

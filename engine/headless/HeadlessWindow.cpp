@@ -1,4 +1,4 @@
-#include "HeadlessWindow.h"
+#include "engine/headless/HeadlessWindow.h"
 
 HeadlessWindow::HeadlessWindow() {
     texts_ = {"3", "1", "1", "1"};

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "MainWindowPort.h"
+#include "engine/MainWindowPort.h"
 
 class HeadlessWindow : public MainWindowPort {
   public:

@@ -1,6 +1,6 @@
-#include "MemoryGrid.h"
+#include "engine/headless/MemoryGrid.h"
 
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
 
 void MemoryGrid::setColWidth(std::int32_t col, std::int16_t twips) {
     if (col < 0 || col >= cells_.cols()) throw RuntimeError(err::InvalidGridIndex);

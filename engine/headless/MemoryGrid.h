@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GridPort.h"
+#include "engine/GridPort.h"
 
 class MemoryGrid : public GridPort {
   public:

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "TestNames.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/TestNames.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "EngineTestSupport.h"
-#include "ReferenceSquares.h"
-#include "TestNames.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/ReferenceSquares.h"
+#include "testsupport/TestNames.h"
 
 namespace {
 

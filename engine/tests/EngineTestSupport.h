@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPorts.h"
-#include "SquareArray.h"
+#include "engine/SquareArray.h"
+#include "testsupport/RecordingPorts.h"
 
 using Rows = std::vector<std::vector<std::int64_t>>;
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "GridCells.h"
-#include "RuntimeError.h"
+#include "base/RuntimeError.h"
+#include "engine/GridCells.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "LoadSquare.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "engine/LoadSquare.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "ui/logic/frmMainCalc.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
+#include "engine/tests/EngineTestSupport.h"
 
 namespace {
 

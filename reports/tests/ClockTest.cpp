@@ -3,8 +3,8 @@
 // for the test.
 #include <gtest/gtest.h>
 
-#include "ClockPort.h"
-#include "TestLocale.h"
+#include "base/ClockPort.h"
+#include "testsupport/TestLocale.h"
 
 namespace {
 

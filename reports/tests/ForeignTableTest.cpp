@@ -9,12 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "GoldenReports.h"
-#include "ReportBuilder.h"
-#include "TestStore.h"
-#include "frmMainCalc.h"
-#include "headless/RecordingPorts.h"
-#include "modDbManip.h"
+#include "reports/ReportBuilder.h"
+#include "reports/tests/GoldenReports.h"
+#include "store/modDbManip.h"
+#include "testsupport/GoldenStore.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const std::string kAlready =
 
 class ForeignTable : public ::testing::Test {
   protected:
-    TestStore store{"foreign"};
+    TempStore store;
     RecordingMessageBox msgBox;
     RecordingPointer pointer;
     FixedClock clock{"05/06/2024", "14:03:07"};
@@ -33,7 +34,7 @@ class ForeignTable : public ::testing::Test {
     std::optional<std::string> report(std::int16_t order) {
         msgBox.shown.clear();
         reportBuilder::Context c(msgBox, pointer, clock);
-        c.dbFile = store.path();
+        c.dbFile = store.db();
         c.intNOrderRel = order;
         return reportBuilder::buildReport(c);
     }
@@ -41,7 +42,7 @@ class ForeignTable : public ::testing::Test {
     // Calculate with `order` in the field, then the Save button: the messages.
     std::vector<std::string> calculateAndSave(const std::string& order) {
         HeadlessRun run;
-        run.s.dbFile = store.path();
+        run.s.dbFile = store.db();
         run.win.setText(Field::txtNOrder, order);
         frmMainHandlers::cmdCalcConst_Click(run.s);
         run.msgBox.shown.clear();
@@ -164,10 +165,10 @@ TEST_F(ForeignTable, ReadOnlyStoreIsReported) {
     addFixture(store);
     namespace fs = std::filesystem;
     const fs::path folder =
-        fs::path(store.path()).parent_path() / ("kv-readonly-" + std::to_string(::getpid()));
+        fs::path(store.db()).parent_path() / ("kv-readonly-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path db = folder / "kx.mdb";
-    fs::copy_file(store.path(), db, fs::copy_options::overwrite_existing);
+    fs::copy_file(store.db(), db, fs::copy_options::overwrite_existing);
     fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read |

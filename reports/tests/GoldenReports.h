@@ -1,5 +1,5 @@
 #pragma once
-// The expected reports of the fixed store (TestStore.h), written out from the
+// The expected reports of the fixed store (testsupport/GoldenStore.h), written out from the
 // rules of the report: order 3 (one square, k = 3), order 4 (four squares,
 // k = 3, two bands), order 7 (three squares, k = 2), order 9 (two squares,
 // k = 1, the wide head). Date "05/06/2024", time "14:03:07". One literal per

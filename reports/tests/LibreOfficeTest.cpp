@@ -10,9 +10,9 @@
 #include <regex>
 #include <sstream>
 
-#include "GoldenReports.h"
-#include "SampleReports.h"
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "reports/tests/SampleReports.h"
 
 namespace {
 

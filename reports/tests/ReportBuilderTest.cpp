@@ -4,25 +4,25 @@
 
 #include <filesystem>
 
-#include "GoldenReports.h"
-#include "ReportBuilder.h"
-#include "RtfModel.h"
-#include "SavedForm.h"
-#include "TestStore.h"
-#include "headless/RecordingPorts.h"
+#include "reports/ReportBuilder.h"
+#include "reports/RtfModel.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "testsupport/GoldenStore.h"
+#include "testsupport/RecordingPorts.h"
 
 namespace {
 
 class ReportBuilderTest : public ::testing::Test {
   protected:
-    TestStore store{"builder"};
+    TempStore store;
     RecordingMessageBox msgBox;
     RecordingPointer pointer;
     FixedClock clock{"05/06/2024", "14:03:07"};
 
     std::optional<std::string> build(std::int16_t order) {
         reportBuilder::Context c(msgBox, pointer, clock);
-        c.dbFile = store.path();
+        c.dbFile = store.db();
         c.intNOrderRel = order;
         std::optional<std::string> doc = reportBuilder::buildReport(c);
         lastOrderDb = c.intNOrderDb;
@@ -79,7 +79,7 @@ TEST_F(ReportBuilderTest, EmptyTableShowsTheNoSquaresMessage) {
 }
 
 TEST_F(ReportBuilderTest, MissingDatabaseIsOneMessageAndNoReport) {
-    const std::string path = store.path();
+    const std::string path = store.db();
     std::filesystem::remove(path);
     EXPECT_FALSE(build(3).has_value());
     ASSERT_EQ(msgBox.shown.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(ReportBuilderTest, DateAndTimeOfAnyLocaleAreEscaped) {
     addFixture(store);
     FixedClock chinese{"18.12.2026", "下午3:24:45"};
     reportBuilder::Context c(msgBox, pointer, chinese);
-    c.dbFile = store.path();
+    c.dbFile = store.db();
     c.intNOrderRel = 3;
     const std::optional<std::string> doc = reportBuilder::buildReport(c);
     ASSERT_TRUE(doc.has_value());
@@ -112,7 +112,7 @@ TEST_F(ReportBuilderTest, DateAndTimeOfAnyLocaleAreEscaped) {
 
 // The constant is that of the numbers 1 to n², whatever the stored squares hold.
 TEST_F(ReportBuilderTest, ConstantComesFromTheOrderNotFromTheSquares) {
-    TestSquare fromTwo(5, std::vector<std::int32_t>(5, 2));
+    SquareRows fromTwo(5, std::vector<std::int32_t>(5, 2));
     store.addTable(5, {fromTwo});
     const std::optional<std::string> doc = build(5);
     ASSERT_TRUE(doc.has_value());
@@ -123,7 +123,7 @@ TEST_F(ReportBuilderTest, ConstantComesFromTheOrderNotFromTheSquares) {
 
 // The layout and the title follow the order read from the table's first record.
 TEST_F(ReportBuilderTest, OrderOfTheRecordsDecidesTheLayout) {
-    TestSquare sq(4, std::vector<std::int32_t>(4, 7));
+    SquareRows sq(4, std::vector<std::int32_t>(4, 7));
     store.addTable(4, 3, {sq});  // a table Ord4 whose records say 3
     const std::optional<std::string> doc = build(4);
     ASSERT_TRUE(doc.has_value());
@@ -138,7 +138,7 @@ TEST_F(ReportBuilderTest, OrderOfTheRecordsDecidesTheLayout) {
 // A table narrower than the order its records name lacks the columns of
 // that order: one message, not one a cell, and no report.
 TEST_F(ReportBuilderTest, TableTooNarrowForItsOrderIsOneMessage) {
-    TestSquare sq(3, std::vector<std::int32_t>(3, 1));
+    SquareRows sq(3, std::vector<std::int32_t>(3, 1));
     store.addTable(3, 40, {sq, sq});
     const std::optional<std::string> doc = build(3);
     ASSERT_EQ(msgBox.shown.size(), 1u);

@@ -7,26 +7,26 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "FileTargets.h"
-#include "GoldenReports.h"
-#include "SavedForm.h"
-#include "TestStore.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "testsupport/CliRunner.h"
+#include "testsupport/FileTargets.h"
+#include "testsupport/GoldenStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = CliResult;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -44,13 +44,15 @@ class ReportCli : public ::testing::Test {
     }
     ~ReportCli() override { fs::remove_all(dir); }
 
-    Result run(const std::string& args) {
-        const std::string command = std::string(KV_CLI) + " report " + args + " >'" +
-                                    (dir / "stdout").string() + "' 2>'" +
-                                    (dir / "stderr").string() + "'";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir / "stdout"),
-                readFile(dir / "stderr")};
+    // kolvane-cli report with these arguments.
+    static Result run(std::vector<std::string> args) {
+        args.insert(args.begin(), "report");
+        return runCli(KV_CLI, args);
+    }
+    // The same on the test's store.
+    Result runOnStore(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--db", store.db()});
+        return run(std::move(args));
     }
 
     // The clock is the system's: put the fixed date and time of the golden
@@ -62,71 +64,80 @@ class ReportCli : public ::testing::Test {
                                   std::regex_constants::format_first_only);
     }
 
-    TestStore store{"cli"};
+    TempStore store;
     fs::path dir = fs::temp_directory_path() /
                    (std::string("kv-reports-cli-") + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string db = " --db '" + store.path() + "'";
 };
 
 TEST_F(ReportCli, RawIsTheDocumentAsBuilt) {
-    const Result r = run("7 --raw" + db);
+    const Result r = runOnStore({"7", "--raw"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(fixedMoment(r.out), kReport7);
 }
 
 TEST_F(ReportCli, SavedFormToStandardOutputOrAFile) {
-    const Result toStdout = run("9" + db);
+    const Result toStdout = runOnStore({"9"});
     EXPECT_EQ(toStdout.status, 0);
     EXPECT_EQ(fixedMoment(toStdout.out), savedForm::withRowDefinitions(kReport9));
 
     const fs::path file = dir / "Ord3.rtf";
     std::ofstream(file) << "old";
-    const Result toFile = run("3 -o '" + file.string() + "'" + db);
+    const Result toFile = runOnStore({"3", "-o", file.string()});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(fixedMoment(readFile(file)), kSaved3);
     std::size_t entries = 0;
     for (const auto& e : fs::directory_iterator(dir)) entries += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(entries, 3u);  // the report, stdout, stderr: no temporary file left
+    EXPECT_EQ(entries, 1u);  // the report alone: no temporary file left
 }
 
 TEST_F(ReportCli, MessagesAndExitStatus) {
     store.addTable(6, {});
     struct Case {
-        std::string args;
+        std::vector<std::string> args;  // the store's --db follows
         int status;
         std::string err;  // the start of standard error
     };
     const Case cases[] = {
-        {"5" + db, 1,
+        {{"5"},
+         1,
          "Error: 3011\r\nNo table exists for n-Order 5!\r\n"
          "You will need to save a magic square to create it,\r\nthen try again.\r\n\n"},
-        {"6" + db, 1, "There are no magic squares recorded for order 6\n"},
-        {"3 --db '" + (dir / "none.mdb").string() + "'", 1, "Error: 3100 - "},
-        {"3 -o '" + (dir / "no/such/folder.rtf").string() + "'" + db, 1,
-         "kolvane-cli: cannot write "},
-        {"4.5" + db, 2,
+        {{"6"}, 1, "There are no magic squares recorded for order 6\n"},
+        {{"3", "-o", (dir / "no/such/folder.rtf").string()}, 1, "kolvane-cli: cannot write "},
+        {{"4.5"},
+         2,
          "kolvane-cli: report: The n-Order must be a whole number from 1 to 32767, not \"4.5\"."},
-        {"0" + db, 1, "Error: 3011\r\nNo table exists for n-Order 0!\r\n"},
-        {"-3" + db, 1, "Error: 3011\r\nNo table exists for n-Order -3!\r\n"},
-        {"32768" + db, 2, "kolvane-cli: report: The n-Order must be"},
-        {"" + db, 2, "kolvane-cli: report needs an ORDER"},
-        {"3 4" + db, 2, "kolvane-cli: report takes one ORDER"},
-        {"3 --db", 2, "kolvane-cli: --db needs a value"},
-        {"3 --colour" + db, 2, "kolvane-cli: report: unknown option --colour"},
-        {"3 -o '" + store.path() + "'" + db, 2, "kolvane-cli: report: -o "},
+        {{"0"}, 1, "Error: 3011\r\nNo table exists for n-Order 0!\r\n"},
+        {{"-3"}, 1, "Error: 3011\r\nNo table exists for n-Order -3!\r\n"},
+        {{"32768"}, 2, "kolvane-cli: report: The n-Order must be"},
+        {{}, 2, "kolvane-cli: report needs an ORDER"},
+        {{"3", "4"}, 2, "kolvane-cli: report takes one ORDER"},
+        {{"3", "--colour"}, 2, "kolvane-cli: report: unknown option --colour"},
+        {{"3", "-o", store.db()}, 2, "kolvane-cli: report: -o "},
     };
     for (const Case& c : cases) {
+        const Result r = runOnStore(c.args);
+        EXPECT_EQ(r.status, c.status) << joinArgs(c.args);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << joinArgs(c.args);
+        EXPECT_EQ(r.out, "") << joinArgs(c.args);
+    }
+    // Without the store.
+    const Case alone[] = {
+        {{"3", "--db", (dir / "none.mdb").string()}, 1, "Error: 3100 - "},
+        {{"3", "--db"}, 2, "kolvane-cli: --db needs a value"},
+    };
+    for (const Case& c : alone) {
         const Result r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
-        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.status, c.status) << joinArgs(c.args);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << joinArgs(c.args);
+        EXPECT_EQ(r.out, "") << joinArgs(c.args);
     }
     EXPECT_FALSE(fs::exists(dir / "none.mdb"));
     // -o naming the database is refused: the store is still there.
-    EXPECT_EQ(readFile(store.path()).substr(0, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_EQ(readFile(store.db()).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
 // -o with each kind of thing the name may stand for: the report replaces a
@@ -137,7 +148,7 @@ TEST_P(ReportCliTarget, ReplacesAFileOrRefusesWithOneMessage) {
     const FileTarget& t = GetParam();
     TargetFolder folder;
     if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
-    const Result r = run("3 -o '" + folder.path() + "'" + db);
+    const Result r = runOnStore({"3", "-o", folder.path()});
     if (t.written) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
@@ -172,7 +183,7 @@ TEST_F(ReportCli, AFileTheUserMayNotWriteIsRefused) {
         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, 2);
-        execl(KV_CLI, KV_CLI, "report", "3", "-o", file.c_str(), "--db", store.path().c_str(),
+        execl(KV_CLI, KV_CLI, "report", "3", "-o", file.c_str(), "--db", store.db().c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -193,11 +204,11 @@ TEST_F(ReportCli, AFileTheUserMayNotWriteIsRefused) {
 // moment the temporary file appears (inotify), so it lands inside the write;
 // a run that still finished first is tried again.
 TEST_F(ReportCli, KilledWhileWritingLeavesNoTemporaryFile) {
-    TestSquare big(44, std::vector<std::int32_t>(44, 1234567890));
-    store.addTable(44, std::vector<TestSquare>(300, big));
+    SquareRows big(44, std::vector<std::int32_t>(44, 1234567890));
+    store.addTable(44, std::vector<SquareRows>(300, big));
     const fs::path out = dir / "Ord44.rtf";
     std::ofstream(out) << "old";
-    const std::string dbPath = store.path();
+    const std::string dbPath = store.db();
     const std::string outPath = out.string();
 
     bool killed = false;

@@ -1,7 +1,7 @@
 // The order field of "Make &Report": a whole 16-bit number, or our message.
 #include <gtest/gtest.h>
 
-#include "ReportOrder.h"
+#include "reports/ReportOrder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "RtfEscape.h"
-#include "RtfModel.h"
+#include "reports/RtfEscape.h"
+#include "reports/RtfModel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // destinations, paragraphs and table rows.
 #include <gtest/gtest.h>
 
-#include "GoldenReports.h"
-#include "RtfModel.h"
+#include "reports/RtfModel.h"
+#include "reports/tests/GoldenReports.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportText.h"
+#include "reports/ReportText.h"
 
 inline std::string sampleReport(int n, int squares) {
     const auto order = static_cast<std::int16_t>(n);

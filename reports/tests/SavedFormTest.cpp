@@ -1,9 +1,9 @@
 // The saved form of a report: the document with a row definition before each row.
 #include <gtest/gtest.h>
 
-#include "GoldenReports.h"
-#include "SampleReports.h"
-#include "SavedForm.h"
+#include "reports/SavedForm.h"
+#include "reports/tests/GoldenReports.h"
+#include "reports/tests/SampleReports.h"
 
 namespace {
 

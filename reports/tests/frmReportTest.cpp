@@ -24,17 +24,18 @@
 #include <cstdlib>
 #include <regex>
 
-#include "FileTargets.h"
-#include "GoldenReports.h"
-#include "ReportBox.h"
-#include "ReportDialogs.h"
-#include "RtfModel.h"
-#include "RtfView.h"
-#include "SavedForm.h"
-#include "TestLocale.h"
-#include "TestStore.h"
-#include "frmReport.h"
-#include "headless/RecordingPorts.h"
+#include "reports/ReportBox.h"
+#include "reports/ReportDialogs.h"
+#include "reports/RtfModel.h"
+#include "reports/RtfView.h"
+#include "reports/SavedForm.h"
+#include "reports/frmReport.h"
+#include "reports/tests/GoldenReports.h"
+#include "reports/tests/ReportControls.h"
+#include "testsupport/FileTargets.h"
+#include "testsupport/GoldenStore.h"
+#include "testsupport/RecordingPorts.h"
+#include "testsupport/TestLocale.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class frmReportTest : public ::testing::Test {
   protected:
     frmReportTest() {
         addFixture(store);
-        run.s.dbFile = store.path();
+        run.s.dbFile = store.db();
         run.s.st.intNOrder = 4;
         w.setClock(&clock);
         w.setDialogs(&dialogs);
@@ -78,7 +79,7 @@ class frmReportTest : public ::testing::Test {
         w.Form_Activate();
     }
 
-    QString boxText() const { return w.rtfReport->toPlainText(); }
+    QString boxText() const { return ui.rtfReport->toPlainText(); }
     // Makes the window the active one, as the user's click on it would.
     static void activate(QWidget& window) {
         window.show();
@@ -95,11 +96,12 @@ class frmReportTest : public ::testing::Test {
     }
     std::vector<std::string> messages() const { return run.msgBox.shown; }
 
-    TestStore store{"window"};
+    TempStore store;
     HeadlessRun run;
     FixedClock clock{"05/06/2024", "14:03:07"};
     ScriptedDialogs dialogs;
     frmReport w{run.s};
+    const ReportControls ui{w};
     QTemporaryDir dir;
     QWidget mainStandIn;
 };
@@ -110,9 +112,9 @@ TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
     EXPECT_TRUE(w.isWindow());
     EXPECT_EQ(w.property("helpContextId").toInt(), 240);
     EXPECT_NEAR(w.font().pointSizeF(), 8.25, 0.01);
-    EXPECT_TRUE(QFontInfo(w.rtfReport->font()).fixedPitch());
-    EXPECT_EQ(w.rtfReport->font().pointSize(), 12);
-    EXPECT_TRUE(w.rtfReport->isReadOnly());
+    EXPECT_TRUE(QFontInfo(ui.rtfReport->font()).fixedPitch());
+    EXPECT_EQ(ui.rtfReport->font().pointSize(), 12);
+    EXPECT_TRUE(ui.rtfReport->isReadOnly());
 
     struct Control {
         QWidget* widget;
@@ -122,13 +124,13 @@ TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
         const char* caption;
     };
     const Control controls[] = {
-        {w.txtNOrder, "txtNOrder", {320, 30, 41, 19}, "n-Order of magic squares", "4"},
-        {w.Label4, "Label4", {320, 12, 41, 14}, "n-Order of magic squares", "n- Order"},
-        {w.cmdRun, "cmdRun", {376, 24, 89, 25}, "Run report", "Make &Report"},
-        {w.rtfReport, "rtfReport", {16, 64, 761, 437}, "", nullptr},
-        {w.cmdPrint, "cmdPrint", {480, 24, 89, 25}, "Print report", "&Print"},
-        {w.cmdSave, "cmdSave", {584, 24, 89, 25}, "Save report", "&Save"},
-        {w.cmdClose, "cmdClose", {688, 24, 89, 25}, "Close", "&Close"},
+        {ui.txtNOrder, "txtNOrder", {320, 30, 41, 19}, "n-Order of magic squares", "4"},
+        {ui.Label4, "Label4", {320, 12, 41, 14}, "n-Order of magic squares", "n- Order"},
+        {ui.cmdRun, "cmdRun", {376, 24, 89, 25}, "Run report", "Make &Report"},
+        {ui.rtfReport, "rtfReport", {16, 64, 761, 437}, "", nullptr},
+        {ui.cmdPrint, "cmdPrint", {480, 24, 89, 25}, "Print report", "&Print"},
+        {ui.cmdSave, "cmdSave", {584, 24, 89, 25}, "Save report", "&Save"},
+        {ui.cmdClose, "cmdClose", {688, 24, 89, 25}, "Close", "&Close"},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(c.widget->objectName(), c.name);
@@ -136,16 +138,16 @@ TEST_F(frmReportTest, WindowAndControlsAsDesigned) {
         EXPECT_EQ(c.widget->toolTip(), c.tip) << c.name;
         EXPECT_EQ(c.widget->property("helpContextId").toInt(), 240) << c.name;
     }
-    EXPECT_EQ(w.txtNOrder->text(), "4");
-    EXPECT_EQ(w.Label4->text(), "n- Order");
-    EXPECT_EQ(w.cmdRun->text(), "Make &Report");
-    EXPECT_EQ(w.cmdPrint->text(), "&Print");
-    EXPECT_EQ(w.cmdSave->text(), "&Save");
-    EXPECT_EQ(w.cmdClose->text(), "&Close");
+    EXPECT_EQ(ui.txtNOrder->text(), "4");
+    EXPECT_EQ(ui.Label4->text(), "n- Order");
+    EXPECT_EQ(ui.cmdRun->text(), "Make &Report");
+    EXPECT_EQ(ui.cmdPrint->text(), "&Print");
+    EXPECT_EQ(ui.cmdSave->text(), "&Save");
+    EXPECT_EQ(ui.cmdClose->text(), "&Close");
 
     // Tab order: the order field, Make Report, the box, Print, Save, Close.
-    QWidget* expected[] = {w.cmdRun, w.rtfReport, w.cmdPrint, w.cmdSave, w.cmdClose};
-    QWidget* at = w.txtNOrder;
+    QWidget* expected[] = {ui.cmdRun, ui.rtfReport, ui.cmdPrint, ui.cmdSave, ui.cmdClose};
+    QWidget* at = ui.txtNOrder;
     for (QWidget* next : expected) {
         at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
@@ -158,16 +160,16 @@ TEST_F(frmReportTest, ActivationTakesTheMainOrderAndGotFocusSelectsIt) {
     run.pointer.set(pointer::Hourglass);
     run.s.st.intNOrder = 12;
     w.Form_Activate();
-    EXPECT_EQ(w.txtNOrder->text(), "12");
+    EXPECT_EQ(ui.txtNOrder->text(), "12");
     EXPECT_EQ(w.intNOrderRel, 12);
     EXPECT_EQ(run.pointer.value, pointer::Default);
-    w.txtNOrder->deselect();
+    ui.txtNOrder->deselect();
     w.txtNOrder_GotFocus();
-    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
+    EXPECT_EQ(ui.txtNOrder->selectedText(), "12");
 }
 
 TEST_F(frmReportTest, MakeReportFillsTheBox) {
-    w.cmdRun->click();
+    ui.cmdRun->click();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(w.reportDocument(), kReport4);
     EXPECT_EQ(w.intNOrderRel, 4);
@@ -187,7 +189,7 @@ TEST_F(frmReportTest, MakeReportFillsTheBox) {
     EXPECT_TRUE(
         lines.contains("   441   442   443   444     |     0     0     0     0     |"
                        "     0     0     0     0     |"));
-    QTextBlock block = w.rtfReport->document()->begin();
+    QTextBlock block = ui.rtfReport->document()->begin();
     while (block.isValid() && !block.text().startsWith("   111")) block = block.next();
     ASSERT_TRUE(block.isValid());
     EXPECT_NEAR(block.charFormat().fontPointSize(), 10, 0.01);
@@ -237,7 +239,7 @@ TEST(RtfView, EscapedCharactersShowAsThemselves) {
 }
 
 TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
-    w.cmdRun->click();
+    ui.cmdRun->click();
     const QString before = boxText();
     struct Case {
         const char* text;
@@ -259,8 +261,8 @@ TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
     };
     for (const Case& c : cases) {
         run.msgBox.shown.clear();
-        w.txtNOrder->setText(c.text);
-        w.cmdRun->click();
+        ui.txtNOrder->setText(c.text);
+        ui.cmdRun->click();
         ASSERT_EQ(messages().size(), 1u) << c.text;
         EXPECT_EQ(messages()[0], c.message);
         EXPECT_EQ(boxText(), before) << c.text;
@@ -268,8 +270,8 @@ TEST_F(frmReportTest, RefusalsLeaveTheBoxAsItWas) {
     }
     store.addTable(6, {});
     run.msgBox.shown.clear();
-    w.txtNOrder->setText("6");
-    w.cmdRun->click();
+    ui.txtNOrder->setText("6");
+    ui.cmdRun->click();
     EXPECT_EQ(messages(),
               std::vector<std::string>{"There are no magic squares recorded for order 6"});
     EXPECT_EQ(boxText(), before);
@@ -282,11 +284,11 @@ std::string readAll(const QString& path) {
 }
 
 TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
-    w.cmdRun->click();
+    ui.cmdRun->click();
     const QString file = dir.filePath("Ord4.rtf");
     dialogs.saveAnswer = file;
-    w.txtNOrder->setText("4");
-    w.cmdSave->click();
+    ui.txtNOrder->setText("4");
+    ui.cmdSave->click();
     EXPECT_EQ(dialogs.proposed, "Ord4.rtf");
     EXPECT_EQ(dialogs.filter, "RTF file (*.rtf)");
     EXPECT_TRUE(messages().empty());
@@ -297,18 +299,18 @@ TEST_F(frmReportTest, SaveWritesTheReportWithItsRowDefinitions) {
     EXPECT_NE(saved.find("\\trowd\\trgaph20\\cellx697\\cellx1394"), std::string::npos);
 
     // The name comes from the field as it is now, not from the report on show.
-    w.txtNOrder->setText("17");
+    ui.txtNOrder->setText("17");
     dialogs.saveAnswer.reset();
-    w.cmdSave->click();
+    ui.cmdSave->click();
     EXPECT_EQ(dialogs.proposed, "Ord17.rtf");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(readAll(file), saved);  // cancelled: nothing written
 }
 
 TEST_F(frmReportTest, SaveThatCannotWriteIsOneMessageAndKeepsTheOldFile) {
-    w.cmdRun->click();
+    ui.cmdRun->click();
     dialogs.saveAnswer = dir.filePath("no-such-folder/Ord4.rtf");
-    w.cmdSave->click();
+    ui.cmdSave->click();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].rfind("Error: 75 - Cannot write ", 0), 0u) << messages()[0];
     EXPECT_FALSE(QFile::exists(*dialogs.saveAnswer));
@@ -324,9 +326,9 @@ TEST_P(frmReportSaveTarget, ReplacesAFileOrRefusesWithOneMessage) {
     const FileTarget& t = GetParam();
     TargetFolder folder;
     if (!folder.make(t)) GTEST_SKIP() << "this system cannot make a " << t.name;
-    w.cmdRun->click();
+    ui.cmdRun->click();
     dialogs.saveAnswer = QString::fromStdString(folder.path());
-    w.cmdSave->click();
+    ui.cmdSave->click();
     if (t.written)
         EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
     else
@@ -356,10 +358,10 @@ TEST_F(frmReportTest, TitleMomentIsTheOneKolvaneCliWrites) {
                              {"TZ", "UTC"}});
     w.setClock(nullptr);
     const QString out = dir.filePath("cli.rtf");
-    const std::string command = std::string(KV_CLI) + " report 4 --raw --db '" + store.path() +
+    const std::string command = std::string(KV_CLI) + " report 4 --raw --db '" + store.db() +
                                 "' >'" + out.toStdString() + "'";
     auto windowTitle = [&] {
-        w.cmdRun->click();
+        ui.cmdRun->click();
         return titleMoment(w.reportDocument());
     };
     bool compared = false;
@@ -382,37 +384,37 @@ TEST_F(frmReportTest, TitleMomentIsTheOneKolvaneCliWrites) {
 }
 
 TEST_F(frmReportTest, PrintCancelledShowsNothingAndPrintedGoesToThePrinter) {
-    w.cmdRun->click();
-    QTextCursor c = w.rtfReport->textCursor();
+    ui.cmdRun->click();
+    QTextCursor c = ui.rtfReport->textCursor();
     c.setPosition(0);
     c.setPosition(40, QTextCursor::KeepAnchor);
-    w.rtfReport->setTextCursor(c);
+    ui.rtfReport->setTextCursor(c);
     dialogs.printAnswer = false;
-    w.cmdPrint->click();
+    ui.cmdPrint->click();
     EXPECT_EQ(dialogs.printAsked, 1);
     EXPECT_TRUE(dialogs.sawSelection);
     EXPECT_TRUE(messages().empty());
-    EXPECT_FALSE(w.rtfReport->textCursor().hasSelection());
+    EXPECT_FALSE(ui.rtfReport->textCursor().hasSelection());
 
     dialogs.printAnswer = true;
     dialogs.pdfFile = dir.filePath("report.pdf");
-    w.cmdPrint->click();
+    ui.cmdPrint->click();
     EXPECT_FALSE(dialogs.sawSelection);
     EXPECT_TRUE(messages().empty());
     EXPECT_GT(QFile(dialogs.pdfFile).size(), 1000);
 
     // A printer the dialog accepted but that cannot print: one message.
     dialogs.pdfFile.clear();
-    w.cmdPrint->click();
+    ui.cmdPrint->click();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].rfind("Error: 482 - ", 0), 0u) << messages()[0];
 }
 
 TEST_F(frmReportTest, CloseDiscardsTheReport) {
     w.show();
-    w.cmdRun->click();
+    ui.cmdRun->click();
     ASSERT_FALSE(boxText().isEmpty());
-    w.cmdClose->click();
+    ui.cmdClose->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(boxText().isEmpty());
     EXPECT_TRUE(w.reportDocument().empty());
@@ -422,9 +424,9 @@ TEST_F(frmReportTest, CloseDiscardsTheReport) {
 // dialog of the report window does not.
 TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     ASSERT_NO_FATAL_FAILURE(comeFromMain(7));
-    EXPECT_EQ(w.txtNOrder->text(), "7");
+    EXPECT_EQ(ui.txtNOrder->text(), "7");
 
-    w.txtNOrder->setText("9");
+    ui.txtNOrder->setText("9");
     QDialog dialog(&w);
     dialog.setModal(true);
     dialog.show();
@@ -432,10 +434,10 @@ TEST_F(frmReportTest, OnlyComingFromAnotherWindowTakesTheOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.hide();
     ASSERT_NO_FATAL_FAILURE(activate(w));
-    EXPECT_EQ(w.txtNOrder->text(), "9");
+    EXPECT_EQ(ui.txtNOrder->text(), "9");
 
     ASSERT_NO_FATAL_FAILURE(comeFromMain(11));
-    EXPECT_EQ(w.txtNOrder->text(), "11");
+    EXPECT_EQ(ui.txtNOrder->text(), "11");
 }
 
 }  // namespace
@@ -457,7 +459,7 @@ TEST(frmReportOwner, OwnedByTheMainWindowYetNotKeptAboveIt) {
     ASSERT_NE(report->windowHandle(), nullptr);
     EXPECT_EQ(report->windowHandle()->transientParent(), nullptr);
     // Shown is activated: the order is taken and the pointer is back.
-    EXPECT_EQ(report->txtNOrder->text(), "5");
+    EXPECT_EQ(ReportControls(*report).txtNOrder->text(), "5");
     EXPECT_EQ(run.pointer.value, pointer::Default);
     EXPECT_EQ(report->parent(), &mainWindow);  // deleted with it
 }
@@ -470,12 +472,12 @@ namespace {
 // focused button presses that button.
 TEST_F(frmReportTest, EnterPressesTheButton) {
     ASSERT_NO_FATAL_FAILURE(activate(w));
-    w.txtNOrder->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(w.txtNOrder, Qt::Key_Return);
+    ui.txtNOrder->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ui.txtNOrder, Qt::Key_Return);
     EXPECT_FALSE(boxText().isEmpty());
 
     dialogs.printAnswer = false;
-    for (QPushButton* b : {w.cmdRun, w.cmdPrint, w.cmdSave, w.cmdClose}) {
+    for (QPushButton* b : {ui.cmdRun, ui.cmdPrint, ui.cmdSave, ui.cmdClose}) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             w.show();
             int pressed = 0;
@@ -494,15 +496,15 @@ TEST_F(frmReportTest, EnterPressesTheButton) {
 // selected: typing replaces the order instead of adding to it.
 TEST_F(frmReportTest, TheOrderFieldIsSelectedWhenTheWindowComesUp) {
     ASSERT_NO_FATAL_FAILURE(comeFromMain(4));
-    ASSERT_EQ(QApplication::focusWidget(), w.txtNOrder);
-    EXPECT_EQ(w.txtNOrder->selectedText(), "4");
-    QTest::keyClicks(w.txtNOrder, "5");
-    EXPECT_EQ(w.txtNOrder->text(), "5");
+    ASSERT_EQ(QApplication::focusWidget(), ui.txtNOrder);
+    EXPECT_EQ(ui.txtNOrder->selectedText(), "4");
+    QTest::keyClicks(ui.txtNOrder, "5");
+    EXPECT_EQ(ui.txtNOrder->text(), "5");
 
     ASSERT_NO_FATAL_FAILURE(comeFromMain(12));
-    EXPECT_EQ(w.txtNOrder->selectedText(), "12");
-    QTest::keyClicks(w.txtNOrder, "7");
-    EXPECT_EQ(w.txtNOrder->text(), "7");
+    EXPECT_EQ(ui.txtNOrder->selectedText(), "12");
+    QTest::keyClicks(ui.txtNOrder, "7");
+    EXPECT_EQ(ui.txtNOrder->text(), "7");
 }
 
 // The print dialog offers the whole report or its selection, no pages.

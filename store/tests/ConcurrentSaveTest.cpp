@@ -8,9 +8,10 @@
 #include <thread>
 #include <utility>
 
-#include "DbErrors.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "base/RuntimeError.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(ConcurrentSave, BothSucceedOrOneIsToldBusyAndTheFileStaysSound) {
             if (shown.size() == 1 && shown[0] == kRegistered)
                 me.saved.insert(cellsOf(me.run.s.st));
             else if (shown.size() != 1 ||
-                     shown[0].rfind("Error: " + std::to_string(dberr::Busy) + " - ", 0) != 0)
+                     shown[0].rfind("Error: " + std::to_string(err::Busy) + " - ", 0) != 0)
                 me.odd.push_back(::testing::PrintToString(shown));
         }
     };
@@ -111,9 +112,7 @@ TEST(IsSquareRegistered, AMissingTableIsQuietlyNotRegistered) {
     HeadlessRun run;
     run.s.dbFile = store.db();
     setCounting(run.s.st, 3);
-    bool failed = true;
-    EXPECT_FALSE(modDbManip::IsSquareRegistered(run.s, &failed));
-    EXPECT_FALSE(failed);
+    EXPECT_EQ(modDbManip::IsSquareRegistered(run.s), modDbManip::Lookup::NotRegistered);
     EXPECT_TRUE(run.msgBox.shown.empty());
     EXPECT_EQ(run.pointer.value, pointer::Default);
 }

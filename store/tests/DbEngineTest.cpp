@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "DbEngine.h"
-#include "TempStore.h"
+#include "store/DbEngine.h"
+#include "testsupport/TempStore.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ TEST_F(EngineTest, ObjectErrors) {
               err::ObjectNotFound);
     // Other SQL faults are SQLite's own, under our number.
     EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT zz FROM T", dao::dbOpenDynaset); }),
-              dberr::SqliteBase + 1);
+              err::SqliteBase + 1);
     EXPECT_EQ(errorOf([&] { db.tableDef("Nope"); }), err::ObjectNotFound);
     Recordset rs = db.OpenRecordset("T");
-    EXPECT_EQ(errorOf([&] { rs.fieldIndex("zz"); }), dberr::NoSuchField);
+    EXPECT_EQ(errorOf([&] { rs.fieldIndex("zz"); }), err::NoSuchField);
 }
 
 TEST_F(EngineTest, EmptyRecordsetIsAtBothEndsAndRefusesMoves) {
@@ -124,7 +124,7 @@ TEST_F(EngineTest, RecordsComeInStoredOrderAndMovesFollowTheRules) {
         rs.MoveFirst();
         EXPECT_EQ(rs.value(rs.fieldIndex("B")), 30);
         EXPECT_EQ(rs.fieldName(2), "c");
-        EXPECT_EQ(errorOf([&] { rs.value("c"); }), dberr::NotANumber) << "c holds no value";
+        EXPECT_EQ(errorOf([&] { rs.value("c"); }), err::NotANumber) << "c holds no value";
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(EngineTest, SqlRecordsetCountsWhatItReachedUntilMoveLast) {
     rs.MoveLast();
     EXPECT_EQ(rs.RecordCount(), 4);
     EXPECT_EQ(rs.value("b"), 4);
-    EXPECT_EQ(errorOf([&] { rs.AddNew(); }), dberr::NotUpdatable);
+    EXPECT_EQ(errorOf([&] { rs.AddNew(); }), err::NotUpdatable);
 }
 
 TEST_F(EngineTest, WrittenValuesAreCheckedAgainstTheColumnWidth) {
@@ -172,11 +172,11 @@ TEST_F(EngineTest, WrittenValuesAreCheckedAgainstTheColumnWidth) {
 TEST_F(EngineTest, AppendErrorsLeaveTheTableAsItWas) {
     add(1, 1);
     Recordset rs = db.OpenRecordset("T");
-    EXPECT_EQ(errorOf([&] { rs.setValue("a", 1); }), dberr::NotUpdatable) << "outside AddNew";
-    EXPECT_EQ(errorOf([&] { rs.Update(); }), dberr::NotUpdatable);
+    EXPECT_EQ(errorOf([&] { rs.setValue("a", 1); }), err::NotUpdatable) << "outside AddNew";
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), err::NotUpdatable);
     rs.AddNew();
     rs.setValue("a", 2);
-    EXPECT_EQ(errorOf([&] { rs.Update(); }), dberr::RequiredValueMissing) << "b is required";
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), err::RequiredValueMissing) << "b is required";
     rs.Close();
 
     // An index that forbids the value: 3022, and the record is not added.
@@ -224,12 +224,12 @@ TEST_F(EngineTest, UpdateUnlessFoundAppendsOnlyARecordNotYetStored) {
         rs.setValue(a, k.a);
         rs.setValue(b, k.b);
         if (k.c) rs.setValue(c, *k.c);
-        EXPECT_EQ(rs.UpdateUnlessFound(k.over), k.written) << k.a << " " << k.b;
+        EXPECT_EQ(rs.updateUnlessFound(k.over), k.written) << k.a << " " << k.b;
         if (k.written) expected.push_back(k.b);
         EXPECT_EQ(rs.value("b"), 10) << "back on the first record";
     }
     EXPECT_EQ(rest(rs), expected);
-    EXPECT_EQ(errorOf([&] { rs.UpdateUnlessFound({a}); }), dberr::NotUpdatable)
+    EXPECT_EQ(errorOf([&] { rs.updateUnlessFound({a}); }), err::NotUpdatable)
         << "the new record was dropped";
 }
 
@@ -237,10 +237,10 @@ TEST_F(EngineTest, ClosedObjectsRefuseWork) {
     add(1, 1);
     Recordset rs = db.OpenRecordset("T");
     db.Close();
-    EXPECT_EQ(errorOf([&] { rs.value("a"); }), dberr::Closed);
-    EXPECT_EQ(errorOf([&] { db.OpenRecordset("T"); }), dberr::Closed);
+    EXPECT_EQ(errorOf([&] { rs.value("a"); }), err::Closed);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("T"); }), err::Closed);
     rs.Close();
-    EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), dberr::Closed);
+    EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), err::Closed);
 }
 
 TEST_F(EngineTest, ColumnLimitComesFromSqlite) {
@@ -248,7 +248,7 @@ TEST_F(EngineTest, ColumnLimitComesFromSqlite) {
     dao::TableDef wide = db.CreateTableDef("Wide");
     for (int k = 0; k <= 2000; ++k)
         wide.Fields.push_back(wide.CreateField("c" + std::to_string(k), dao::dbLong));
-    EXPECT_EQ(errorOf([&] { db.appendTableDef(wide); }), dberr::TooManyColumns);
+    EXPECT_EQ(errorOf([&] { db.appendTableDef(wide); }), err::TooManyColumns);
     EXPECT_FALSE(db.tableExists("Wide"));
 }
 

@@ -10,9 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "DbEngine.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "store/DbEngine.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -51,35 +52,35 @@ Holder damagedTable(TempStore& t, const std::string& create) {
 
 const FailureCase kCases[] = {
     {"MissingFile",
-     dberr::FileMissing,
+     err::FileMissing,
      {"could not be found", "none.mdb"},
      [](TempStore& t, Session& s) {
          s.dbFile = t.folder() + "/none.mdb";
          return Holder();
      }},
     {"NotADatabase",
-     dberr::NotADatabase,
+     err::NotADatabase,
      {"not a database", "kx.mdb"},
      [](TempStore& t, Session&) {
          writeFile(t.db(), std::string(4096, 'x'));
          return Holder();
      }},
     {"AFolder",
-     dberr::NotADatabase,
+     err::NotADatabase,
      {"not a database"},
      [](TempStore& t, Session& s) {
          s.dbFile = t.folder();
          return Holder();
      }},
     {"TooFewColumns",
-     dberr::TableLayout,
+     err::TableLayout,
      {"Ord3", "lacks the column r1c2", "r1c1 to r3c3"},
      [](TempStore& t, Session&) {
          return damagedTable(t,
                              "CREATE TABLE Ord3 (nOrd SMALLINT NOT NULL, r1c1 INTEGER NOT NULL)");
      }},
     {"NoOrderColumn",
-     dberr::TableLayout,
+     err::TableLayout,
      {"Ord3", "lacks the column nOrd"},
      [](TempStore& t, Session&) {
          std::string sql = "CREATE TABLE Ord3 (r1c1 INTEGER";
@@ -88,7 +89,7 @@ const FailureCase kCases[] = {
          return damagedTable(t, sql + ")");
      }},
     {"LockedByAWriterCommitting",
-     dberr::Busy,
+     err::Busy,
      {"busy", "kx.mdb"},
      [](TempStore& t, Session&) {
          auto other = std::make_unique<RawDb>(t.db());
@@ -96,7 +97,7 @@ const FailureCase kCases[] = {
          return other;
      }},
     {"AnotherWriterInTheMiddle",
-     dberr::Busy,
+     err::Busy,
      {"busy"},
      [](TempStore& t, Session&) {
          auto other = std::make_unique<RawDb>(t.db());
@@ -105,7 +106,7 @@ const FailureCase kCases[] = {
          return other;
      }},
     {"OrderTooLargeForATable",
-     dberr::OrderTooLarge,
+     err::OrderTooLarge,
      {"order 45", "largest order", "is 44"},
      [](TempStore&, Session& s) {
          setCounting(s.st, 45);
@@ -147,7 +148,7 @@ TEST_P(SaveFailure, OneClearMessageAndNothingWritten) {
         if (fs::is_regular_file(run.s.dbFile)) {
             EXPECT_EQ(fileBytes(run.s.dbFile), before);
         }
-        if (c.number == dberr::TableLayout) {
+        if (c.number == err::TableLayout) {
             RawDb raw(store.db());
             EXPECT_EQ(raw.one("SELECT count(*) FROM Ord3"), "0");
         }

@@ -10,9 +10,10 @@
 #include <fstream>
 #include <thread>
 
-#include "DbEngine.h"
-#include "TempStore.h"
-#include "modDbManip.h"
+#include "store/DbEngine.h"
+#include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
+#include "ui/logic/frmMainSave.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(SaveTest, RotatedOrOneCellDifferentCopiesAreNewRecords) {
     std::vector<Cells> expected{original};
 
     setSquare(run.s.st, n, [&](std::int32_t i, std::int32_t j) {
-        return original[static_cast<std::size_t>((n - j) * n + (i - 1))];  // quarter turn
+        const int k = (n - j) * n + (i - 1);  // quarter turn
+        return original[static_cast<std::size_t>(k)];
     });
     EXPECT_EQ(press(), Messages{kRegistered});
     expected.push_back(cellsOf(run.s.st));
@@ -112,7 +114,8 @@ TEST_F(SaveTest, RotatedOrOneCellDifferentCopiesAreNewRecords) {
         Cells changed = original;
         changed[cell] = -changed[cell];
         setSquare(run.s.st, n, [&](std::int32_t i, std::int32_t j) {
-            return changed[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+            const int k = (i - 1) * n + (j - 1);
+            return changed[static_cast<std::size_t>(k)];
         });
         EXPECT_EQ(press(), Messages{kRegistered}) << "cell " << cell;
         expected.push_back(changed);

@@ -3,9 +3,9 @@
 // a model of the cyclic shift (distances far beyond -n..n included).
 #include <gtest/gtest.h>
 
-#include "TransformFixture.h"
-#include "modMsCalcs.h"
-#include "modMsCalcsTransforms.h"
+#include "engine/modMsCalcs.h"
+#include "transforms/modMsCalcsTransforms.h"
+#include "transforms/tests/TransformFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // that no click ever records a row or column outside the square.
 #include <gtest/gtest.h>
 
-#include "TransformFixture.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
+#include "transforms/tests/TransformFixture.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "RuntimeError.h"
-#include "TransformFixture.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
-#include "modMsCalcsTransforms.h"
+#include "base/RuntimeError.h"
+#include "transforms/modMsCalcsTransforms.h"
+#include "transforms/tests/TransformFixture.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

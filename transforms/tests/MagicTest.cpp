@@ -2,9 +2,9 @@
 // keep them magic, an exchange of two cells does not, exchanging back does.
 #include <gtest/gtest.h>
 
-#include "TransformFixture.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
+#include "transforms/tests/TransformFixture.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

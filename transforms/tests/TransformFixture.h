@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPorts.h"
+#include "testsupport/RecordingPorts.h"
 
 using Cells = std::vector<std::int32_t>;
 

@@ -2,8 +2,8 @@
 // read as a 16-bit number, and the "One Line/Column" box.
 #include <gtest/gtest.h>
 
-#include "TransformFixture.h"
-#include "frmMainTransforms.h"
+#include "transforms/tests/TransformFixture.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "TransformFixture.h"
-#include "frmMainTransforms.h"
+#include "transforms/tests/TransformFixture.h"
+#include "ui/logic/frmMainTransforms.h"
 
 namespace {
 

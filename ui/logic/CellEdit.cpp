@@ -1,14 +1,14 @@
-#include "CellEdit.h"
+#include "ui/logic/CellEdit.h"
 
 #include <limits>
 #include <string_view>
 #include <utility>
 
-#include "LoadSquare.h"
-#include "Numeric.h"
-#include "SquareText.h"
-#include "Trap.h"
-#include "modMsCalcs.h"
+#include "analysis/SquareText.h"
+#include "base/Numeric.h"
+#include "engine/LoadSquare.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
     sq(row, col) = v;
     auto columnWidth = [&s] {
         std::int16_t width = 0;
-        trap(s, MsgText::Module, false, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+        trapStep(s, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
         return width;
     };
     const std::int16_t oldWidth = columnWidth();
@@ -136,7 +136,7 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         longer(after.col, before.col) || (onDiag && longer(after.diag, before.diag)) ||
         (onAnti && longer(after.anti, before.anti)))
         for (std::int32_t c = 0; c <= n + 1; ++c)
-            trap(s, MsgText::Module, false, [&] { s.grid.setColWidth(c, width); });
+            trapStep(s, [&] { s.grid.setColWidth(c, width); });
     g.putNumber(row, col, v);
     g.putNumber(row, 0, static_cast<std::int32_t>(after.row));
     g.putNumber(0, col, static_cast<std::int32_t>(after.col));

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 // What an edit appends to the method label.
 inline constexpr const char* kEditedSuffix = " (edited)";

@@ -1,4 +1,4 @@
-#include "HelpTopics.h"
+#include "ui/logic/HelpTopics.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "History.h"
+#include "ui/logic/History.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "modMsCalcs.h"
+#include "engine/modMsCalcs.h"
 
 namespace history {
 

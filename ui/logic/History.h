@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 namespace history {
 

@@ -1,9 +1,9 @@
-#include "PrintGrid.h"
+#include "ui/logic/PrintGrid.h"
 
 #include <utility>
 
-#include "RuntimeError.h"
-#include "Trap.h"
+#include "base/RuntimeError.h"
+#include "engine/Trap.h"
 
 namespace printout {
 
@@ -26,22 +26,18 @@ namespace {
 constexpr const char* kIndent = "   ";
 constexpr std::size_t kBreakAfter = 90;  // 11 cells make 91 characters
 
-// One printout's trap: the first failure is reported, later ones would only
-// repeat it and stay quiet.
+// One printout's trap: the window's trap, where the first failure is
+// reported and later ones, which would only repeat it, stay quiet.
 class PrintTrap {
   public:
     explicit PrintTrap(Session& s) : s_(s) {}
 
     template <class Step>
     bool operator()(Step&& step) {
-        try {
-            std::forward<Step>(step)();
-            return true;
-        } catch (const RuntimeError& e) {
-            if (!reported_) reportError(s_, MsgText::Form, e);
+        return trapError(std::forward<Step>(step), [&](const RuntimeError& e) {
+            if (!reported_) reportCommandError(s_, e);
             reported_ = true;
-            return false;
-        }
+        });
     }
 
   private:

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PrinterPort.h"
-#include "Session.h"
+#include "engine/Session.h"
+#include "ui/logic/PrinterPort.h"
 
 void PrintGrid(Session& s, PrinterPort& printer);
 

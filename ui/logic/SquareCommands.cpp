@@ -1,10 +1,10 @@
-#include "SquareCommands.h"
+#include "ui/logic/SquareCommands.h"
 
 #include <utility>
 
-#include "LoadSquare.h"
-#include "SquareText.h"
-#include "TextFile.h"
+#include "analysis/SquareText.h"
+#include "analysis/TextFile.h"
+#include "engine/LoadSquare.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // text holds no square it can take.
 #include <string>
 
-#include "Session.h"
+#include "engine/Session.h"
 
 // The method label after a paste and after an open.
 inline constexpr const char* kPastedMethod = "Pasted";

@@ -1,4 +1,4 @@
-#include "TextPrinter.h"
+#include "ui/logic/TextPrinter.h"
 
 void TextPrinter::printLine(const std::string& text) {
     std::string line;

@@ -3,7 +3,7 @@
 // Fonts are ignored; a "\r\n" inside a line becomes a line break of its own.
 #include <ostream>
 
-#include "PrinterPort.h"
+#include "ui/logic/PrinterPort.h"
 
 class TextPrinter : public PrinterPort {
   public:

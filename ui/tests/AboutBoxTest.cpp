@@ -9,9 +9,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ContextHelp.h"
-#include "RecordingPorts.h"
-#include "frmAbout.h"
+#include "testsupport/QtFind.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/ContextHelp.h"
+#include "ui/frmAbout.h"
 
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -39,15 +40,16 @@ class AboutBoxTest : public ::testing::Test {
 TEST_F(AboutBoxTest, ShowsCaptionVersionTitleAndHelpNumber) {
     frmAbout box;
     EXPECT_EQ(box.windowTitle(), "About Kolvane Vellumar");
-    EXPECT_EQ(box.lblVersion->text(), "Version 1.1.0");
-    EXPECT_EQ(box.lblTitle->text(), "Kolvane Vellumar");
-    EXPECT_TRUE(box.lblTitle->font().bold() && box.lblTitle->font().italic());
-    EXPECT_EQ(box.cmdOK->text(), "OK");
-    EXPECT_EQ(box.cmdOK->toolTip(), "Close");
-    EXPECT_FALSE(box.Image1->toolTip().isEmpty());
-    EXPECT_FALSE(box.picIcon->pixmap().isNull());
+    EXPECT_EQ(findNamed<QLabel>(box, "lblVersion")->text(), "Version 1.1.0");
+    EXPECT_EQ(findNamed<QLabel>(box, "lblTitle")->text(), "Kolvane Vellumar");
+    EXPECT_TRUE(findNamed<QLabel>(box, "lblTitle")->font().bold() &&
+                findNamed<QLabel>(box, "lblTitle")->font().italic());
+    EXPECT_EQ(findNamed<QPushButton>(box, "cmdOK")->text(), "OK");
+    EXPECT_EQ(findNamed<QPushButton>(box, "cmdOK")->toolTip(), "Close");
+    EXPECT_FALSE(findNamed<QLabel>(box, "Image1")->toolTip().isEmpty());
+    EXPECT_FALSE(findNamed<QLabel>(box, "picIcon")->pixmap().isNull());
     EXPECT_EQ(helpContextOf(&box), 600);
-    EXPECT_EQ(helpContextOf(box.cmdOK), 600);
+    EXPECT_EQ(helpContextOf(findNamed<QPushButton>(box, "cmdOK")), 600);
     EXPECT_FALSE(box.isModal());
     EXPECT_EQ(box.size(), QSize(346, 445));
 }
@@ -65,13 +67,13 @@ TEST_F(AboutBoxTest, EnterAndEscClose) {
 TEST_F(AboutBoxTest, ClickingALinkOpensItAndLeavesTheBoxOpen) {
     frmAbout box;
     box.show();
-    QTest::mouseClick(box.lblSaSite, Qt::LeftButton);
-    QTest::mouseClick(box.lblSaMail, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QLabel>(box, "lblSaSite"), Qt::LeftButton);
+    QTest::mouseClick(findNamed<QLabel>(box, "lblSaMail"), Qt::LeftButton);
     ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(catcher.urls[0], QUrl(frmAbout::kSiteUrl));
     EXPECT_EQ(catcher.urls[1], QUrl(QString("mailto:") + frmAbout::kSupportMail));
-    EXPECT_EQ(box.lblSaSite->text(), frmAbout::kSiteUrl);
-    EXPECT_EQ(box.lblSaMail->text(), frmAbout::kSupportMail);
+    EXPECT_EQ(findNamed<QLabel>(box, "lblSaSite")->text(), frmAbout::kSiteUrl);
+    EXPECT_EQ(findNamed<QLabel>(box, "lblSaMail")->text(), frmAbout::kSupportMail);
     EXPECT_TRUE(box.isVisible());
 }
 
@@ -106,8 +108,11 @@ TEST_F(AboutBoxTest, ActivationPutsTheBusyPointerBack) {
 TEST_F(AboutBoxTest, EveryLabelFitsInsideTheBoxWithoutOverlap) {
     frmAbout box;
     box.show();
-    const QList<QWidget*> parts = {box.cmdOK,  box.picIcon,   box.lblTitle,  box.lblVersion,
-                                   box.Image1, box.lblSaSite, box.lblSaMail, box.lblDisclaimer};
+    const QList<QWidget*> parts = {
+        findNamed<QPushButton>(box, "cmdOK"), findNamed<QLabel>(box, "picIcon"),
+        findNamed<QLabel>(box, "lblTitle"),   findNamed<QLabel>(box, "lblVersion"),
+        findNamed<QLabel>(box, "Image1"),     findNamed<QLabel>(box, "lblSaSite"),
+        findNamed<QLabel>(box, "lblSaMail"),  findNamed<QLabel>(box, "lblDisclaimer")};
     for (QWidget* w : parts)
         EXPECT_TRUE(box.rect().contains(w->geometry())) << w->objectName().toStdString();
     for (int a = 0; a < parts.size(); ++a)
@@ -116,8 +121,9 @@ TEST_F(AboutBoxTest, EveryLabelFitsInsideTheBoxWithoutOverlap) {
                 << parts[a]->objectName().toStdString() << " / "
                 << parts[b]->objectName().toStdString();
     // The disclaimer's two lines are not cut off.
-    EXPECT_LE(box.lblDisclaimer->heightForWidth(box.lblDisclaimer->width()),
-              box.lblDisclaimer->height());
+    EXPECT_LE(findNamed<QLabel>(box, "lblDisclaimer")
+                  ->heightForWidth(findNamed<QLabel>(box, "lblDisclaimer")->width()),
+              findNamed<QLabel>(box, "lblDisclaimer")->height());
 }
 
 }  // namespace

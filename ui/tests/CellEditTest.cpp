@@ -1,18 +1,18 @@
 // Typing over a cell of the square: refusals that leave everything as it was,
 // the constant and label that follow, and the incremental sums and test
 // checked against a full ShowSquare and TestSquare.
-#include "CellEdit.h"
+#include "ui/logic/CellEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "History.h"
-#include "LoadSquare.h"
-#include "SquareStateSupport.h"
-#include "frmMainCalc.h"
-#include "modMsCalcs.h"
+#include "engine/LoadSquare.h"
+#include "engine/modMsCalcs.h"
+#include "ui/logic/History.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/tests/SquareStateSupport.h"
 
 namespace {
 

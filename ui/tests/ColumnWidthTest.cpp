@@ -7,9 +7,9 @@
 #include <QStyleOptionHeader>
 #include <cmath>
 
-#include "GridTextRoom.h"
-#include "UiFont.h"
-#include "WindowTestSupport.h"
+#include "qtcommon/UiFont.h"
+#include "ui/GridTextRoom.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -37,16 +37,17 @@ TEST_P(ColumnWidthTest, EveryCellShowsItsWholeText) {
     const int n = GetParam();
     // The field takes three characters; the largest order the core makes
     // needs four, and the grid must show it as well.
-    if (n > 999) w->txtNOrder->setMaxLength(4);
+    if (n > 999) ui->txtNOrder->setMaxLength(4);
     typeOrder(QString::number(n));
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     ASSERT_EQ(grid().cells().rows(), n + 1);
     const QFontMetrics fm(grid().font());
     const QHeaderView& top = *grid().horizontalHeader();
     const QHeaderView& left = *grid().verticalHeader();
 
     // The width of the constant's read-out rule is the lower bound.
-    const int ruleWidth = static_cast<int>(std::nearbyint(w->lblMagConst->width() * 15 * 1.5)) / 15;
+    const int ruleWidth =
+        static_cast<int>(std::nearbyint(ui->lblMagConst->width() * 15 * 1.5)) / 15;
     EXPECT_GE(left.width(), ruleWidth);
     for (int c = 1; c <= n + 1; ++c) ASSERT_GE(top.sectionSize(c - 1), ruleWidth) << c;
 
@@ -81,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Orders, ColumnWidthTest, ::testing::ValuesIn(orders()),
 // scrolled to; the body's cells scroll under the fixed column, clipped there.
 TEST_F(ColumnWidthTest, ANewSquareStartsAtTheTopLeftCorner) {
     typeOrder("60");
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     grid().scrollTo(grid().model()->index(59, 60));
     ASSERT_GT(grid().horizontalScrollBar()->value(), 0);
     ASSERT_GT(grid().verticalScrollBar()->value(), 0);
     typeOrder("50");
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     EXPECT_EQ(grid().horizontalScrollBar()->value(), 0);
     EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
     EXPECT_EQ(grid().columnAt(0), 0);

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ContextHelp.h"
-#include "ContextIDs.h"
+#include "base/ContextIDs.h"
+#include "ui/ContextHelp.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ class ContextHelpTest : public ::testing::Test {
         calc->setProperty(kHelpContextProperty, 230);
         rotate->setProperty(kHelpContextProperty, 250);
         save->setProperty(kHelpContextProperty, 220);
-        ContextIDs::SetViewer(&recorder);
+        ContextIDs::setViewer(&recorder);
         ContextHelp::install();
         ContextHelp::install();  // a second install must not open topics twice
     }
-    void TearDown() override { ContextIDs::SetViewer(nullptr); }
+    void TearDown() override { ContextIDs::setViewer(nullptr); }
 
     bool pressF1(QWidget* target, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, mods);

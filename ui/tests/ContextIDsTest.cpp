@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "AppPath.h"
-#include "ContextIDs.h"
-#include "TestNames.h"
+#include "base/AppPath.h"
+#include "base/ContextIDs.h"
+#include "testsupport/TestNames.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct PathCase {
 class HelpFilePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(HelpFilePathTest, JoinsTheFolderAndTheFileName) {
-    EXPECT_EQ(ContextIDs::HelpFilePath(GetParam().folder), GetParam().helpFile);
+    EXPECT_EQ(ContextIDs::helpFilePath(GetParam().folder), GetParam().helpFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, HelpFilePathTest,
@@ -61,7 +61,7 @@ TEST_P(HelpFileForTest, PrefersTheFileBesideTheProgram) {
     fs::create_directories(root / "share" / "kolvane");
     if (c.beside) std::ofstream(root / "bin" / "vlr.hlp") << "<html></html>";
     if (c.installed) std::ofstream(root / "share" / "kolvane" / "vlr.hlp") << "<html></html>";
-    EXPECT_EQ(ContextIDs::HelpFileFor((root / "bin").string()), (root / c.expected).string());
+    EXPECT_EQ(ContextIDs::helpFileFor((root / "bin").string()), (root / c.expected).string());
     fs::remove_all(root);
 }
 
@@ -93,25 +93,25 @@ class RecordingViewer : public HelpViewerPort {
 class ContextIDsCalls : public ::testing::Test {
   protected:
     RecordingViewer viewer;
-    void SetUp() override { ContextIDs::SetViewer(&viewer); }
+    void SetUp() override { ContextIDs::setViewer(&viewer); }
     void TearDown() override {
-        ContextIDs::SetViewer(nullptr);
-        ContextIDs::SetHelpFile("");
+        ContextIDs::setViewer(nullptr);
+        ContextIDs::setHelpFile("");
     }
 };
 
 TEST_F(ContextIDsCalls, InitHelpNamesTheHelpFileInUse) {
     ContextIDs::InitHelp(0x1234);
-    EXPECT_EQ(ContextIDs::WindowHandle(), 0x1234);
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFileFor(applicationFolder()));
+    EXPECT_EQ(ContextIDs::windowHandle(), 0x1234);
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::helpFileFor(applicationFolder()));
     EXPECT_TRUE(viewer.calls.empty());
 }
 
 TEST_F(ContextIDsCalls, EachCallReachesTheViewerWithTheCurrentFile) {
-    ContextIDs::SetHelpFile("/a/vlr.hlp");
+    ContextIDs::setHelpFile("/a/vlr.hlp");
     ContextIDs::ShowHelpContents();
     ContextIDs::ShowHelpFinder();
-    ContextIDs::SetHelpFile("/b/vlr.hlp");  // read at each call, not once
+    ContextIDs::setHelpFile("/b/vlr.hlp");  // read at each call, not once
     ContextIDs::ShowHelpContext(ContextIDs::HelpTransform);
     ContextIDs::QuitHelp();
 
@@ -126,7 +126,7 @@ TEST_F(ContextIDsCalls, EachCallReachesTheViewerWithTheCurrentFile) {
 }
 
 TEST_F(ContextIDsCalls, WithoutAViewerNothingHappens) {
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
     ContextIDs::ShowHelpContents();
     ContextIDs::ShowHelpFinder();
     ContextIDs::ShowHelpContext(10);

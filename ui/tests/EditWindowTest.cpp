@@ -7,9 +7,10 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "EditCommands.h"
-#include "WindowTestSupport.h"
-#include "frmProperties.h"
+#include "ui/EditCommands.h"
+#include "ui/frmProperties.h"
+#include "ui/tests/EditControls.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ class EditWindowTest : public WindowTest {
         clickCell(r, c);
         QTest::keyClicks(grid().viewport(), text.left(1));
         QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, &grid()) << "no editor opened";
+        // The editor is the grid's own child, over its viewport.
+        ASSERT_TRUE(editor && grid().isAncestorOf(editor) && editor != &grid())
+            << "no editor opened";
         QTest::keyClicks(editor, text.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
         // The delegate commits once the editor has had the key, and the
@@ -51,6 +54,7 @@ class EditWindowTest : public WindowTest {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keySequence(target, QKeySequence(QString::fromLatin1(sequence)));
     }
+    EditControls menus() { return EditControls(*w); }
     FakeDialogs* dialogs = nullptr;
 };
 
@@ -62,27 +66,27 @@ TEST_F(EditWindowTest, AnEditTurnsItsSumsRedAndUndoTakesItBack) {
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().c_str();
     EXPECT_EQ(cell(2, 3), "70");
     EXPECT_EQ(cell(2, 0), "78");
-    EXPECT_EQ(w->lblMagConst->text(), "36");
-    EXPECT_EQ(w->lblMethod->text(), QString::fromUtf8("de la Loubère (edited)"));
+    EXPECT_EQ(ui->lblMagConst->text(), "36");
+    EXPECT_EQ(ui->lblMethod->text(), QString::fromUtf8("de la Loubère (edited)"));
     // Row 2 and column 3 miss 36, and so do the rows and diagonals that kept 15.
     EXPECT_TRUE(grid().sumDrawnRed(2, 0));
     EXPECT_TRUE(grid().sumDrawnRed(0, 3));
     EXPECT_TRUE(grid().sumDrawnRed(0, 0));
     EXPECT_EQ(grid().model()->headerData(1, Qt::Vertical, Qt::ForegroundRole).value<QBrush>(),
               QBrush(Qt::red));
-    EXPECT_TRUE(w->imgNotMagic->isVisible());
-    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
-    EXPECT_TRUE(edit().mnuUndo->isEnabled());
+    EXPECT_TRUE(ui->imgNotMagic->isVisible());
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(menus().mnuUndo->isEnabled());
 
     keys("Ctrl+Z");
     EXPECT_EQ(gridTexts(), before);
-    EXPECT_EQ(w->lblMagConst->text(), "15");
-    EXPECT_EQ(w->lblMethod->text(), QString::fromUtf8("de la Loubère"));
+    EXPECT_EQ(ui->lblMagConst->text(), "15");
+    EXPECT_EQ(ui->lblMethod->text(), QString::fromUtf8("de la Loubère"));
     EXPECT_FALSE(grid().sumDrawnRed(2, 0));
-    EXPECT_TRUE(w->imgMagic->isVisible());
-    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
-    EXPECT_FALSE(edit().mnuUndo->isEnabled());
-    EXPECT_TRUE(edit().mnuRedo->isEnabled());
+    EXPECT_TRUE(ui->imgMagic->isVisible());
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
+    EXPECT_FALSE(menus().mnuUndo->isEnabled());
+    EXPECT_TRUE(menus().mnuRedo->isEnabled());
     keys("Ctrl+Shift+Z");
     EXPECT_EQ(cell(2, 3), "70");
 }
@@ -93,7 +97,7 @@ TEST_F(EditWindowTest, ARefusedEditIsOneMessageAndTheCellStays) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], "\"9999999999\" is out of range (-2147483648 to 2147483647)!");
     EXPECT_EQ(gridTexts(), before);
-    EXPECT_FALSE(edit().mnuUndo->isEnabled());
+    EXPECT_FALSE(menus().mnuUndo->isEnabled());
     // A letter opens no editor at all.
     clickCell(1, 1);
     QTest::keyClicks(grid().viewport(), "x");
@@ -106,8 +110,9 @@ TEST_F(EditWindowTest, SpacePicksTheCurrentCellAsAClickWould) {
     QTest::keyClick(grid().viewport(), Qt::Key_Down);
     QTest::keyClick(grid().viewport(), Qt::Key_Space);
     // The click set the first cell, Space the second.
-    EXPECT_EQ(captions({w->lblRowPosA, w->lblColPosA, w->lblRowPosB, w->lblColPosB}), "1 1 2 2");
-    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos}), "2 2");
+    EXPECT_EQ(captions({ui->lblRowPosA, ui->lblColPosA, ui->lblRowPosB, ui->lblColPosB}),
+              "1 1 2 2");
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos}), "2 2");
 }
 
 TEST_F(EditWindowTest, PasteCopyOpenAndExport) {
@@ -117,17 +122,17 @@ TEST_F(EditWindowTest, PasteCopyOpenAndExport) {
     grid().setFocus();
     keys("Ctrl+V");
     ASSERT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(w->txtNOrder->text(), "4");
-    EXPECT_EQ(w->lblMethod->text(), "Pasted");
+    EXPECT_EQ(ui->txtNOrder->text(), "4");
+    EXPECT_EQ(ui->lblMethod->text(), "Pasted");
     EXPECT_EQ(body(), "16 3 2 13 / 5 10 11 8 / 9 6 7 12 / 4 15 14 1");
-    EXPECT_TRUE(w->imgMagic->isVisible());
+    EXPECT_TRUE(ui->imgMagic->isVisible());
 
     // A bad clipboard: one message, the square as it was.
     QGuiApplication::clipboard()->setText(QStringLiteral("1 2\n3\n"));
     keys("Ctrl+V");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], "Line 2 has 1 number, but line 1 has 2!");
-    EXPECT_EQ(w->lblMethod->text(), "Pasted");
+    EXPECT_EQ(ui->lblMethod->text(), "Pasted");
 
     // Copy: the whole square, or the selected block.
     keys("Ctrl+C");
@@ -141,48 +146,50 @@ TEST_F(EditWindowTest, PasteCopyOpenAndExport) {
 
     // Export, then open what was written.
     dialogs->exported = dir.path() + "/square.json";
-    edit().mnuExportSquare->trigger();
+    menus().mnuExportSquare->trigger();
     EXPECT_EQ(dialogs->proposed, "Square4.csv");
     QFile json(*dialogs->exported);
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
     EXPECT_EQ(json.readAll(),
               "{\"order\":4,\"square\":[[16,3,2,13],[5,10,11,8],[9,6,7,12],[4,15,14,1]]}\n");
     dialogs->exported = dir.path() + "/square.csv";
-    edit().mnuExportSquare->trigger();
+    menus().mnuExportSquare->trigger();
     dialogs->open = *dialogs->exported;
     typeOrder("5");
-    press(w->cmdCalcConst);
-    edit().mnuOpenSquare->trigger();
-    EXPECT_EQ(w->lblMethod->text(), "Opened");
+    press(ui->cmdCalcConst);
+    menus().mnuOpenSquare->trigger();
+    EXPECT_EQ(ui->lblMethod->text(), "Opened");
     EXPECT_EQ(body(), "16 3 2 13 / 5 10 11 8 / 9 6 7 12 / 4 15 14 1");
     // An export that cannot be written is the report's Save's message.
     dialogs->exported = dir.path() + "/no/such/folder/square.csv";
-    edit().mnuExportSquare->trigger();
+    menus().mnuExportSquare->trigger();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].rfind("Error: 75 - Cannot write ", 0), 0u) << boxes.shown[1];
 }
 
 TEST_F(EditWindowTest, ThePropertiesWindowFollowsTheSquare) {
     keys("Ctrl+I");
-    frmProperties* p = edit().propertiesWindow();
-    ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->isVisible());
+    frmProperties* window = edit().propertiesWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const PropertiesControls props(*window);
+    const PropertiesControls* p = &props;
     EXPECT_EQ(p->lblMagic->text(), "yes");
     EXPECT_EQ(p->lblAssociative->text(), "yes");
     EXPECT_EQ(p->lblConstant->text(), "15");
     EXPECT_EQ(p->lblTotal->text(), "45");
     EXPECT_EQ(p->lstFailing->count(), 0);
     // Exchanging two cells makes lines fail; the window follows at once.
-    w->chkOneRowColIntCh->setChecked(false);
+    ui->chkOneRowColIntCh->setChecked(false);
     clickCell(1, 1);
     clickCell(1, 2);
-    press(w->cmdInterchange);
+    press(ui->cmdInterchange);
     EXPECT_EQ(p->lblMagic->text(), "no");
     EXPECT_EQ(p->lblFailing->text(), "3 lines miss the constant:");
     EXPECT_EQ(p->lstFailing->item(0)->text(), "column 1: sum 8, difference -7");
     // One window: asking again brings the same one forward.
-    edit().mnuProperties->trigger();
-    EXPECT_EQ(edit().propertiesWindow(), p);
+    menus().mnuProperties->trigger();
+    EXPECT_EQ(edit().propertiesWindow(), window);
 }
 
 }  // namespace

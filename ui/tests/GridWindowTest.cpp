@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "WindowTestSupport.h"
-#include "frmMainCalc.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class CalculateTest : public WindowTest, public ::testing::WithParamInterface<Ca
 TEST_P(CalculateTest, ShowsTheSquareItsSumsAndTheStatus) {
     const CalcCase& c = GetParam();
     typeOrder(c.order);
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     const int n = QString(c.order).toInt();
 
     // The window shows cell for cell what the core computes for that order.
@@ -62,16 +62,16 @@ TEST_P(CalculateTest, ShowsTheSquareItsSumsAndTheStatus) {
     EXPECT_EQ(cell(0, 0).toLongLong(), diag);
     EXPECT_EQ(cell(0, n + 1).toLongLong(), anti);
 
-    EXPECT_EQ(w->lblMagConst->text(), c.constant);
-    EXPECT_EQ(w->lblMethod->text(), QString::fromUtf8(c.method));
-    EXPECT_EQ(w->imgMagic->isVisible(), c.magic);
-    EXPECT_EQ(w->imgNotMagic->isVisible(), !c.magic);
-    EXPECT_EQ(w->cmdSaveSq->isEnabled(), c.magic);
+    EXPECT_EQ(ui->lblMagConst->text(), c.constant);
+    EXPECT_EQ(ui->lblMethod->text(), QString::fromUtf8(c.method));
+    EXPECT_EQ(ui->imgMagic->isVisible(), c.magic);
+    EXPECT_EQ(ui->imgNotMagic->isVisible(), !c.magic);
+    EXPECT_EQ(ui->cmdSaveSq->isEnabled(), c.magic);
     EXPECT_TRUE(boxes.shown.empty());
 
     // Columns one and a half times the constant's read-out (halves to even),
     // in pixels on screen at least: a column also fits its widest text.
-    const int twips = static_cast<int>(std::nearbyint(w->lblMagConst->width() * 15 * 1.5));
+    const int twips = static_cast<int>(std::nearbyint(ui->lblMagConst->width() * 15 * 1.5));
     EXPECT_EQ(grid().colWidth(0), twips);
     EXPECT_GE(grid().verticalHeader()->width(), twips / 15);
     EXPECT_EQ(grid().horizontalHeader()->sectionSize(n), grid().verticalHeader()->width());
@@ -92,11 +92,11 @@ TEST_F(GridTest, ARefusedOrderIsOneMessageAndKeepsTheSquare) {
     for (const char* order : {"0", "abc", "-5"}) {
         boxes.shown.clear();
         typeOrder(order);
-        press(w->cmdCalcConst);
+        press(ui->cmdCalcConst);
         EXPECT_EQ(boxes.shown.size(), 1u) << order;
         EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2") << order;
-        EXPECT_EQ(w->lblMagConst->text(), "15");
-        EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+        EXPECT_EQ(ui->lblMagConst->text(), "15");
+        EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
     }
 }
 
@@ -105,22 +105,22 @@ TEST_F(GridTest, ARefusedOrderIsOneMessageAndKeepsTheSquare) {
 TEST_F(GridTest, AGridOutOfMemoryIsOneMessageAndASmallGrid) {
     grid().cells().setCellLimit(100);
     typeOrder("20");
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("a Magic Square of n-Order: 20"), std::string::npos);
     EXPECT_EQ(grid().model()->rowCount(), 2);
     EXPECT_EQ(grid().model()->columnCount(), 2);
-    EXPECT_EQ(w->txtNOrder->text(), "3");
-    EXPECT_EQ(w->lblMagConst->text(), "");
-    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    EXPECT_EQ(ui->txtNOrder->text(), "3");
+    EXPECT_EQ(ui->lblMagConst->text(), "");
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
     // No square on show: not magic, and no method named.
-    EXPECT_TRUE(w->imgNotMagic->isVisible());
-    EXPECT_FALSE(w->imgMagic->isVisible());
-    EXPECT_EQ(w->lblMethod->text(), "");
+    EXPECT_TRUE(ui->imgNotMagic->isVisible());
+    EXPECT_FALSE(ui->imgMagic->isVisible());
+    EXPECT_EQ(ui->lblMethod->text(), "");
     grid().cells().setCellLimit(GridCells::kDefaultCellLimit);
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
-    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
 }
 
 // The fixed row and column are the headers: scrolled to the far corner, row 0
@@ -128,7 +128,7 @@ TEST_F(GridTest, AGridOutOfMemoryIsOneMessageAndASmallGrid) {
 // view, and the corner the diagonal.
 TEST_F(GridTest, FixedRowAndColumnStayInViewWhileTheBodyScrolls) {
     typeOrder("60");
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     QTest::qWait(1);
     grid().scrollTo(grid().model()->index(59, 60));
     ASSERT_GT(grid().horizontalScrollBar()->value(), 0);
@@ -166,14 +166,14 @@ class ExchangeTest : public WindowTest, public ::testing::WithParamInterface<Exc
 // From 8 1 6 / 3 5 7 / 4 9 2.
 TEST_P(ExchangeTest, ClicksPickTheCellsThatExchangeSwaps) {
     const ExchangeCase& c = GetParam();
-    w->chkOneRowColIntCh->setChecked(c.entire);
+    ui->chkOneRowColIntCh->setChecked(c.entire);
     for (std::size_t i = 0; i < c.clicks.size(); ++i)
         clickCell(c.clicks[i].first, c.clicks[i].second,
                   i % 2 == 0 ? Qt::LeftButton : Qt::RightButton);
-    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos, w->lblRowPosA, w->lblColPosA, w->lblRowPosB,
-                        w->lblColPosB}),
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA,
+                        ui->lblRowPosB, ui->lblColPosB}),
               c.picks);
-    press(w->cmdInterchange);
+    press(ui->cmdInterchange);
     EXPECT_EQ(body(), c.square);
     EXPECT_EQ(boxes.shown.size(), c.message ? 1u : 0u);
     if (c.message) {
@@ -185,8 +185,8 @@ TEST_P(ExchangeTest, ClicksPickTheCellsThatExchangeSwaps) {
     const bool magic = std::string(c.square) == "8 1 6 / 3 5 7 / 4 9 2" ||
                        std::string(c.square) == "6 1 8 / 7 5 3 / 2 9 4" ||
                        std::string(c.square) == "4 9 2 / 3 5 7 / 8 1 6";
-    EXPECT_EQ(w->imgMagic->isVisible(), magic);
-    EXPECT_EQ(w->cmdSaveSq->isEnabled(), magic);
+    EXPECT_EQ(ui->imgMagic->isVisible(), magic);
+    EXPECT_EQ(ui->cmdSaveSq->isEnabled(), magic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,15 +237,15 @@ TEST_F(GridTest, AClickOnNoCellRecordsTheCurrentCell) {
     ASSERT_FALSE(grid().indexAt(below).isValid());
     QTest::mouseClick(grid().viewport(), Qt::RightButton, Qt::NoModifier, below);
     EXPECT_FALSE(w->session().intFlagClk);
-    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos, w->lblRowPosA, w->lblColPosA, w->lblRowPosB,
-                        w->lblColPosB}),
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA,
+                        ui->lblRowPosB, ui->lblColPosB}),
               "3 2 3 2 3 2");
     // Past the last fixed column's cell of row 0 too.
     const QPoint right(grid().horizontalHeader()->viewport()->width() - 2, 5);
     ASSERT_LT(grid().horizontalHeader()->logicalIndexAt(right.x()), 0);
     QTest::mouseClick(grid().horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, right);
     EXPECT_TRUE(w->session().intFlagClk);
-    EXPECT_EQ(captions({w->lblRowPosA, w->lblColPosA}), "3 2");
+    EXPECT_EQ(captions({ui->lblRowPosA, ui->lblColPosA}), "3 2");
 }
 
 // A drag ends the selection where the mouse comes up.
@@ -255,7 +255,7 @@ TEST_F(GridTest, ADragPicksTheCellWhereTheMouseIsReleased) {
     QTest::mouseMove(body, grid().cellRect(2, 2).center());
     QTest::mouseMove(body, grid().cellRect(3, 2).center());
     QTest::mouseRelease(body, Qt::LeftButton, Qt::NoModifier, grid().cellRect(3, 2).center());
-    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos}), "3 2");
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos}), "3 2");
     EXPECT_EQ(grid().rowSel(), 3);
     EXPECT_EQ(grid().colSel(), 2);
 }

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "ContextIDs.h"
-#include "HelpTopics.h"
+#include "base/ContextIDs.h"
+#include "ui/logic/HelpTopics.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ContextIDs.h"
-#include "HelpViewer.h"
+#include "base/ContextIDs.h"
+#include "ui/HelpViewer.h"
 
 namespace {
 
@@ -141,13 +141,13 @@ TEST_F(HelpViewerTest, TheFilesTopicNamesTheDatabaseAndHelpFileInUse) {
 }
 
 TEST_F(HelpViewerTest, ReachedThroughContextIDs) {
-    ContextIDs::SetViewer(&viewer);
-    ContextIDs::SetHelpFile(file);
+    ContextIDs::setViewer(&viewer);
+    ContextIDs::setHelpFile(file);
     ContextIDs::ShowHelpContext(250);
     EXPECT_EQ(viewer.currentTopic(), "ctx250");
     ContextIDs::QuitHelp();
     EXPECT_FALSE(viewer.isVisible());
-    ContextIDs::SetViewer(nullptr);
+    ContextIDs::setViewer(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Undo and redo through every command that changes the square, the steps a
 // refused command does not make, and the memory budget.
-#include "History.h"
+#include "ui/logic/History.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "CellEdit.h"
-#include "SquareCommands.h"
-#include "SquareStateSupport.h"
-#include "frmMainCalc.h"
-#include "frmMainTransforms.h"
-#include "modDbManip.h"
+#include "ui/logic/CellEdit.h"
+#include "ui/logic/SquareCommands.h"
+#include "ui/logic/frmMainCalc.h"
+#include "ui/logic/frmMainSave.h"
+#include "ui/logic/frmMainTransforms.h"
+#include "ui/tests/SquareStateSupport.h"
 
 namespace {
 

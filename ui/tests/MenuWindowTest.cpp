@@ -7,10 +7,11 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "RecordingPrinter.h"
-#include "WindowTestSupport.h"
-#include "frmAbout.h"
-#include "frmReport.h"
+#include "reports/frmReport.h"
+#include "testsupport/RecordingPrinter.h"
+#include "ui/frmAbout.h"
+#include "ui/tests/EditControls.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -69,28 +70,29 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
         const char* shortcut;
         bool enabled;
     };
-    const Item items[] = {{w->mnuSalvar, "&Save", "Ctrl+S", true},
-                          {w->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
-                          {w->mnuSair, "E&xit", "Ctrl+Q", true},
-                          {w->mnuFazRel, "&Report...", "Ctrl+R", true},
-                          {w->mnuIndice, "&Introduction", "", true},
-                          {w->mnuContents, "&Contents", "", true},
-                          {w->mnuErrs, "&Errors", "Ctrl+E", false},
-                          {w->mnuAbout, "&About...", "", true},
+    const EditControls e(*w);
+    const Item items[] = {{ui->mnuSalvar, "&Save", "Ctrl+S", true},
+                          {ui->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
+                          {ui->mnuSair, "E&xit", "Ctrl+Q", true},
+                          {ui->mnuFazRel, "&Report...", "Ctrl+R", true},
+                          {ui->mnuIndice, "&Introduction", "", true},
+                          {ui->mnuContents, "&Contents", "", true},
+                          {ui->mnuErrs, "&Errors", "Ctrl+E", false},
+                          {ui->mnuAbout, "&About...", "", true},
                           // Undo and Redo: nothing to take back yet.
-                          {edit().mnuUndo, "&Undo", "Ctrl+Z", false},
-                          {edit().mnuRedo, "&Redo", "Ctrl+Y", false},
-                          {edit().mnuCopy, "&Copy", "Ctrl+C", true},
-                          {edit().mnuPaste, "&Paste", "Ctrl+V", true},
-                          {edit().mnuProperties, "Square &Properties...", "Ctrl+I", true},
-                          {edit().mnuOpenSquare, "&Open Square...", "Ctrl+O", true},
-                          {edit().mnuExportSquare, "&Export Square...", "", true}};
+                          {e.mnuUndo, "&Undo", "Ctrl+Z", false},
+                          {e.mnuRedo, "&Redo", "Ctrl+Y", false},
+                          {e.mnuCopy, "&Copy", "Ctrl+C", true},
+                          {e.mnuPaste, "&Paste", "Ctrl+V", true},
+                          {e.mnuProperties, "Square &Properties...", "Ctrl+I", true},
+                          {e.mnuOpenSquare, "&Open Square...", "Ctrl+O", true},
+                          {e.mnuExportSquare, "&Export Square...", "", true}};
     for (const Item& i : items) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), QKeySequence(i.shortcut)) << i.caption;
         EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
     }
-    EXPECT_EQ(edit().mnuRedo->shortcuts(),
+    EXPECT_EQ(e.mnuRedo->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     QList<QAction*> bar = w->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
@@ -99,21 +101,20 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
     EXPECT_EQ(bar[1]->text(), "E&dit");
     EXPECT_EQ(bar[2]->text(), "&Report");
     EXPECT_EQ(bar[3]->text(), "&Help");
-    EXPECT_EQ(w->mnuArquivo->actions(),
-              (QList<QAction*>{w->mnuSalvar, w->mnuImprGrade, edit().mnuOpenSquare,
-                               edit().mnuExportSquare, w->mnuSair}));
-    EXPECT_EQ(edit().mnuEdit->actions(),
-              (QList<QAction*>{edit().mnuUndo, edit().mnuRedo, edit().mnuCopy, edit().mnuPaste,
-                               edit().mnuProperties}));
-    EXPECT_EQ(w->mnuAjuda->actions(),
-              (QList<QAction*>{w->mnuIndice, w->mnuContents, w->mnuErrs, w->mnuLine, w->mnuAbout}));
-    EXPECT_TRUE(w->mnuLine->isSeparator());
+    EXPECT_EQ(ui->mnuArquivo->actions(),
+              (QList<QAction*>{ui->mnuSalvar, ui->mnuImprGrade, e.mnuOpenSquare, e.mnuExportSquare,
+                               ui->mnuSair}));
+    EXPECT_EQ(e.mnuEdit->actions(),
+              (QList<QAction*>{e.mnuUndo, e.mnuRedo, e.mnuCopy, e.mnuPaste, e.mnuProperties}));
+    EXPECT_EQ(ui->mnuAjuda->actions(), (QList<QAction*>{ui->mnuIndice, ui->mnuContents, ui->mnuErrs,
+                                                        ui->mnuLine, ui->mnuAbout}));
+    EXPECT_TRUE(ui->mnuLine->isSeparator());
 }
 
 // The button saves a magic square once; the menu's Save (Ctrl+S) then finds
 // it registered.
 TEST_F(MenuTest, SaveButtonAndMenuSaveTheSquareOnce) {
-    press(w->cmdSaveSq);
+    press(ui->cmdSaveSq);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], "This magic square was registered successfully!");
     keys("Ctrl+S");
@@ -134,15 +135,15 @@ TEST_F(MenuTest, PrintGridPrintsTheSquareAndGivesThePointerBack) {
 }
 
 TEST_F(MenuTest, HelpItemsOpenTheContentsAndTheTopicsDialog) {
-    w->mnuIndice->trigger();
-    w->mnuContents->trigger();
+    ui->mnuIndice->trigger();
+    ui->mnuContents->trigger();
     EXPECT_EQ(help.calls, (std::vector<std::string>{"contents", "finder"}));
 }
 
 TEST_F(MenuTest, ErrorsIsGreyedAndCtrlEDoesNothing) {
     const auto before = gridTexts();
     keys("Ctrl+E");
-    w->mnuErrs->trigger();
+    ui->mnuErrs->trigger();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(help.calls.empty());
     EXPECT_EQ(gridTexts(), before);
@@ -150,8 +151,8 @@ TEST_F(MenuTest, ErrorsIsGreyedAndCtrlEDoesNothing) {
 }
 
 TEST_F(MenuTest, AboutTwiceLeavesOneAboutBox) {
-    w->mnuAbout->trigger();
-    w->mnuAbout->trigger();
+    ui->mnuAbout->trigger();
+    ui->mnuAbout->trigger();
     const auto boxesOpen = w->findChildren<frmAbout*>();
     ASSERT_EQ(boxesOpen.size(), 1);
     EXPECT_TRUE(boxesOpen[0]->isVisible());
@@ -163,7 +164,7 @@ TEST_F(MenuTest, AboutTwiceLeavesOneAboutBox) {
     boxesOpen[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w->aboutBox(), nullptr);
-    w->mnuAbout->trigger();
+    ui->mnuAbout->trigger();
     ASSERT_NE(w->aboutBox(), nullptr);
     EXPECT_TRUE(w->aboutBox()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w->aboutBox(); }));
@@ -172,16 +173,16 @@ TEST_F(MenuTest, AboutTwiceLeavesOneAboutBox) {
 
 TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
     typeOrder("5");
-    press(w->cmdCalcConst);
+    press(ui->cmdCalcConst);
     keys("Ctrl+R");
-    w->mnuFazRel->trigger();
+    ui->mnuFazRel->trigger();
     const auto reports = w->findChildren<frmReport*>();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0]->isVisible());
     EXPECT_TRUE(reports[0]->isWindow());
     EXPECT_EQ(w->reportWindow(), reports[0]);
     QTest::qWait(20);
-    EXPECT_EQ(reports[0]->txtNOrder->text(), "5");
+    EXPECT_EQ(findNamed<QLineEdit>(*reports[0], "txtNOrder")->text(), "5");
     reports[0]->close();
     QTest::qWait(1);
 }
@@ -190,8 +191,8 @@ TEST_F(MenuTest, ReportTwiceLeavesOneReportWindowWithTheOrder) {
 // back in front, and their activation gives the pointer back.
 TEST_F(MenuTest, OpeningAgainRestoresAMinimizedWindow) {
     const std::pair<QAction*, std::function<QWidget*()>> windows[] = {
-        {w->mnuFazRel, [this] { return w->reportWindow(); }},
-        {w->mnuAbout, [this] { return static_cast<QWidget*>(w->aboutBox()); }}};
+        {ui->mnuFazRel, [this] { return w->reportWindow(); }},
+        {ui->mnuAbout, [this] { return static_cast<QWidget*>(w->aboutBox()); }}};
     for (const auto& [item, window] : windows) {
         SCOPED_TRACE(item->text().toStdString());
         item->trigger();
@@ -210,8 +211,8 @@ TEST_F(MenuTest, OpeningAgainRestoresAMinimizedWindow) {
 }
 
 TEST_F(MenuTest, ExitClosesEveryWindowAndEndsTheProgram) {
-    w->mnuAbout->trigger();
-    w->mnuFazRel->trigger();
+    ui->mnuAbout->trigger();
+    ui->mnuFazRel->trigger();
     ASSERT_GE(visibleWindows(), 2);
     EXPECT_EQ(runUntilTheProgramEnds([this] { keys("Ctrl+Q"); }), 0);
     EXPECT_EQ(visibleWindows(), 0);
@@ -220,8 +221,8 @@ TEST_F(MenuTest, ExitClosesEveryWindowAndEndsTheProgram) {
 }
 
 TEST_F(MenuTest, ClosingTheMainWindowEndsTheProgramWithTheOthersOpen) {
-    w->mnuAbout->trigger();
-    w->mnuFazRel->trigger();
+    ui->mnuAbout->trigger();
+    ui->mnuFazRel->trigger();
     EXPECT_EQ(runUntilTheProgramEnds([this] { w->close(); }), 0);
     EXPECT_EQ(visibleWindows(), 0);
     EXPECT_EQ(std::count(help.calls.begin(), help.calls.end(), "quit"), 1);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "NoDisplay.h"
+#include "ui/NoDisplay.h"
 
 namespace {
 

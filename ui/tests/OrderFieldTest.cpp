@@ -1,6 +1,6 @@
 // The order field: its text selected whenever it gets the focus, "&Save"
 // disabled by every change, and no more than three characters.
-#include "WindowTestSupport.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ class OrderFieldTest : public WindowTest {
 };
 
 TEST_F(OrderFieldTest, HasTheFocusAndItsTextSelectedWhenTheWindowOpens) {
-    EXPECT_EQ(QApplication::focusWidget(), w->txtNOrder);
-    EXPECT_EQ(w->txtNOrder->selectedText(), "3");
-    QTest::keyClicks(w->txtNOrder, "5");
-    EXPECT_EQ(w->txtNOrder->text(), "5");
+    EXPECT_EQ(QApplication::focusWidget(), ui->txtNOrder);
+    EXPECT_EQ(ui->txtNOrder->selectedText(), "3");
+    QTest::keyClicks(ui->txtNOrder, "5");
+    EXPECT_EQ(ui->txtNOrder->text(), "5");
 }
 
 // However the field gets the focus, typing replaces the whole order.
@@ -25,54 +25,54 @@ TEST_F(OrderFieldTest, GettingTheFocusSelectsTheWholeText) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"tab",
          [&] {
-             w->cmdSaveSq->setEnabled(true);
-             w->cmdSaveSq->setFocus(Qt::OtherFocusReason);
-             QTest::keyClick(w->cmdSaveSq, Qt::Key_Tab);
+             ui->cmdSaveSq->setEnabled(true);
+             ui->cmdSaveSq->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(ui->cmdSaveSq, Qt::Key_Tab);
          }},
         {"backtab",
          [&] {
-             w->cmdCalcConst->setFocus(Qt::OtherFocusReason);
-             QTest::keyClick(w->cmdCalcConst, Qt::Key_Backtab);
+             ui->cmdCalcConst->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(ui->cmdCalcConst, Qt::Key_Backtab);
          }},
         {"mouse", [&] {
-             w->cmdRotate->setFocus(Qt::OtherFocusReason);
+             ui->cmdRotate->setFocus(Qt::OtherFocusReason);
              // A click at the end of the text would put the cursor there.
-             const QPoint end(w->txtNOrder->width() - 4, w->txtNOrder->height() / 2);
-             QTest::mouseClick(w->txtNOrder, Qt::LeftButton, Qt::NoModifier, end);
+             const QPoint end(ui->txtNOrder->width() - 4, ui->txtNOrder->height() / 2);
+             QTest::mouseClick(ui->txtNOrder, Qt::LeftButton, Qt::NoModifier, end);
          }}};
     for (const auto& [how, focusField] : ways) {
-        w->txtNOrder->setText("12");
+        ui->txtNOrder->setText("12");
         focusField();
-        ASSERT_EQ(QApplication::focusWidget(), w->txtNOrder) << how;
-        EXPECT_EQ(w->txtNOrder->selectedText(), "12") << how;
-        QTest::keyClicks(w->txtNOrder, "5");
-        EXPECT_EQ(w->txtNOrder->text(), "5") << how;
+        ASSERT_EQ(QApplication::focusWidget(), ui->txtNOrder) << how;
+        EXPECT_EQ(ui->txtNOrder->selectedText(), "12") << how;
+        QTest::keyClicks(ui->txtNOrder, "5");
+        EXPECT_EQ(ui->txtNOrder->text(), "5") << how;
     }
 }
 
 TEST_F(OrderFieldTest, AnyChangeDisablesSaveUntilTheNextMagicSquare) {
-    ASSERT_TRUE(w->cmdSaveSq->isEnabled());
-    QTest::keyClicks(w->txtNOrder, "4");
-    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    ASSERT_TRUE(ui->cmdSaveSq->isEnabled());
+    QTest::keyClicks(ui->txtNOrder, "4");
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
     // Back to the order on display: still disabled.
-    QTest::keyClick(w->txtNOrder, Qt::Key_Backspace);
-    QTest::keyClicks(w->txtNOrder, "3");
-    EXPECT_EQ(w->txtNOrder->text(), "3");
-    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
-    press(w->cmdCalcConst);
-    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
+    QTest::keyClick(ui->txtNOrder, Qt::Key_Backspace);
+    QTest::keyClicks(ui->txtNOrder, "3");
+    EXPECT_EQ(ui->txtNOrder->text(), "3");
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
+    press(ui->cmdCalcConst);
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
 
     // Set by the program, even to the text it already holds.
     w->session().win.setText(Field::txtNOrder, "3");
-    EXPECT_FALSE(w->cmdSaveSq->isEnabled());
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
 }
 
 TEST_F(OrderFieldTest, RefusesAFourthCharacter) {
-    QTest::keyClicks(w->txtNOrder, "1234");
-    EXPECT_EQ(w->txtNOrder->text(), "123");
-    w->txtNOrder->selectAll();
-    QTest::keyClicks(w->txtNOrder, "40000");
-    EXPECT_EQ(w->txtNOrder->text(), "400");
+    QTest::keyClicks(ui->txtNOrder, "1234");
+    EXPECT_EQ(ui->txtNOrder->text(), "123");
+    ui->txtNOrder->selectAll();
+    QTest::keyClicks(ui->txtNOrder, "40000");
+    EXPECT_EQ(ui->txtNOrder->text(), "400");
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ namespace {
 TEST_F(OrderFieldTest, EnterInTheFieldPressesCalculate) {
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Return, "5"}, {Qt::Key_Enter, "4"}};
     for (const auto& [key, order] : keys) {
-        w->cmdRotate->setFocus(Qt::OtherFocusReason);
-        w->txtNOrder->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(w->txtNOrder, order);
-        QTest::keyClick(w->txtNOrder, key);
+        ui->cmdRotate->setFocus(Qt::OtherFocusReason);
+        ui->txtNOrder->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(ui->txtNOrder, order);
+        QTest::keyClick(ui->txtNOrder, key);
         EXPECT_EQ(grid().cells().rows(), QString(order).toInt() + 1) << order;
-        EXPECT_EQ(w->lblMagConst->text(), key == Qt::Key_Return ? "65" : "34");
+        EXPECT_EQ(ui->lblMagConst->text(), key == Qt::Key_Return ? "65" : "34");
     }
 }
 

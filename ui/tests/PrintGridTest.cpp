@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "PrintGrid.h"
-#include "RecordingPorts.h"
-#include "RecordingPrinter.h"
-#include "RuntimeError.h"
-#include "TextPrinter.h"
+#include "base/RuntimeError.h"
+#include "testsupport/RecordingPorts.h"
+#include "testsupport/RecordingPrinter.h"
+#include "ui/logic/PrintGrid.h"
+#include "ui/logic/TextPrinter.h"
 
 namespace {
 

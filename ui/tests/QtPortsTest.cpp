@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "PlainMessageBox.h"
-#include "QtPorts.h"
-#include "ReportMessageBox.h"
+#include "qtcommon/PlainMessageBox.h"
+#include "qtcommon/QtMessageBox.h"
+#include "ui/QtPorts.h"
 
 namespace {
 
@@ -54,22 +54,25 @@ TEST(QtMessageBox, OkOnlyNoIconTitledWithTheApplicationTitle) {
             100);
 }
 
-// The report window's box is the same box.
-TEST(ReportMessageBox, TheSameBoxAsTheMainWindows) {
+// The report window's box is the same box; its no-table message ends with a
+// line break, which makes no empty last line.
+TEST(QtMessageBox, TheReportWindowsBoxWithoutAnEmptyLastLine) {
     int width = 0;
-    QString title;
+    QString title, text;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         width = box->width();
         title = box->windowTitle();
+        text = box->text();
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
         box->button(QMessageBox::Ok)->click();
     });
-    ReportMessageBox port(nullptr);
-    port.show("x");
+    QtMessageBox port(nullptr);
+    port.show("Error: 3011\r\nthen try again.\r\n");
     EXPECT_EQ(title, "Kolvane Vellumar");
+    EXPECT_EQ(text, "Error: 3011\nthen try again.");
     EXPECT_GE(width, captionRoom(title));
 }
 

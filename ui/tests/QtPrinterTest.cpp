@@ -12,9 +12,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "PrintGrid.h"
-#include "QtPrinter.h"
-#include "RecordingPorts.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/QtPrinter.h"
+#include "ui/logic/PrintGrid.h"
 
 namespace {
 

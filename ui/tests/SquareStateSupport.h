@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "History.h"
-#include "RecordingPorts.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/logic/History.h"
 
 struct VisibleState {
     history::SquareSnapshot square;

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include "AppPath.h"
-#include "ContextHelp.h"
-#include "WindowPlace.h"
-#include "WindowTestSupport.h"
+#include "base/AppPath.h"
+#include "ui/ContextHelp.h"
+#include "ui/WindowPlace.h"
+#include "ui/tests/WindowTestSupport.h"
 
 namespace {
 
@@ -28,17 +28,17 @@ TEST_F(StartupTest, OpensWithTheOrderThreeSquareTestedMagic) {
     EXPECT_EQ(cell(0, 4), "15");
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(cell(r, 4), "");
 
-    EXPECT_EQ(w->lblMagConst->text(), "15");
-    EXPECT_EQ(w->lblMethod->text(), "de la Loubère");
-    EXPECT_TRUE(w->cmdSaveSq->isEnabled());
-    EXPECT_TRUE(w->imgMagic->isVisible());
-    EXPECT_FALSE(w->imgNotMagic->isVisible());
+    EXPECT_EQ(ui->lblMagConst->text(), "15");
+    EXPECT_EQ(ui->lblMethod->text(), "de la Loubère");
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(ui->imgMagic->isVisible());
+    EXPECT_FALSE(ui->imgNotMagic->isVisible());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(StartupTest, SelectionsOptionsAndBoxesAreAtTheirStart) {
-    EXPECT_EQ(captions({w->lblRowPos, w->lblColPos, w->lblRowPosA, w->lblColPosA, w->lblRowPosB,
-                        w->lblColPosB}),
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos, ui->lblRowPosA, ui->lblColPosA,
+                        ui->lblRowPosB, ui->lblColPosB}),
               "1 1 1 1 1 1");
     const auto& st = w->session().st;
     EXPECT_EQ(
@@ -46,22 +46,23 @@ TEST_F(StartupTest, SelectionsOptionsAndBoxesAreAtTheirStart) {
         6);
     EXPECT_FALSE(w->session().intFlagClk);
 
-    EXPECT_TRUE(w->optN->isChecked());
-    for (QRadioButton* o : {w->optNe, w->optE, w->optSe, w->optS, w->optSw, w->optW, w->optNw})
+    EXPECT_TRUE(ui->optN->isChecked());
+    for (QRadioButton* o :
+         {ui->optNe, ui->optE, ui->optSe, ui->optS, ui->optSw, ui->optW, ui->optNw})
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
-    EXPECT_TRUE(w->chkOneRowCol->isChecked());
-    EXPECT_TRUE(w->chkOneRowCol->isEnabled());
-    EXPECT_TRUE(w->chkOneRowColIntCh->isChecked());
+    EXPECT_TRUE(ui->chkOneRowCol->isChecked());
+    EXPECT_TRUE(ui->chkOneRowCol->isEnabled());
+    EXPECT_TRUE(ui->chkOneRowColIntCh->isChecked());
     // The east side draws its captions left of the marks.
-    for (QRadioButton* o : {w->optNe, w->optE, w->optSe})
+    for (QRadioButton* o : {ui->optNe, ui->optE, ui->optSe})
         EXPECT_EQ(o->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(w->optW->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(ui->optW->layoutDirection(), Qt::LeftToRight);
 
-    for (QLineEdit* hidden : {w->txtStartNum, w->txtArithDiff, w->txtDistance}) {
+    for (QLineEdit* hidden : {ui->txtStartNum, ui->txtArithDiff, ui->txtDistance}) {
         EXPECT_EQ(hidden->text(), "1");
         EXPECT_FALSE(hidden->isVisible());
     }
-    EXPECT_EQ(w->txtNOrder->text(), "3");
+    EXPECT_EQ(ui->txtNOrder->text(), "3");
 }
 
 TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
@@ -72,7 +73,7 @@ TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
     EXPECT_EQ(w->frameGeometry().top(), screen.top());
     EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 1);
 
-    for (const QFont& f : {w->font(), w->cmdCalcConst->font(), w->lblRowPosA->font()}) {
+    for (const QFont& f : {w->font(), ui->cmdCalcConst->font(), ui->lblRowPosA->font()}) {
         EXPECT_TRUE(f.family() == "Arial" || f.family() == "Liberation Sans");
         EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
     }
@@ -83,7 +84,7 @@ TEST_F(StartupTest, WindowIsFixedCentredAtTheTopAndUsesArial) {
 
 // The load step named the help file; the database follows the store rule.
 TEST_F(StartupTest, HelpFileAndDatabaseFollowTheRules) {
-    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::HelpFileFor(applicationFolder()));
+    EXPECT_EQ(ContextIDs::HelpFile(), ContextIDs::helpFileFor(applicationFolder()));
     frmMain other(&boxes);
     EXPECT_EQ(other.session().dbFile, databaseFileLocation(currentPlaces()));
 }
@@ -91,23 +92,23 @@ TEST_F(StartupTest, HelpFileAndDatabaseFollowTheRules) {
 TEST_F(StartupTest, HelpContextNumbers) {
     const std::pair<QWidget*, int> cases[] = {{w.get(), 10},
                                               {&grid(), 10},
-                                              {w->cmdSaveSq, 220},
-                                              {w->fraCalculate, 230},
-                                              {w->txtNOrder, 230},
-                                              {w->cmdCalcConst, 230},
-                                              {w->Frame2, 240},
-                                              {w->fraTransforms, 250},
-                                              {w->cmdRotate, 250},
-                                              {w->optSe, 250},
-                                              {w->chkOneRowCol, 250},
-                                              {w->cmdInterchange, 250},
-                                              {w->chkOneRowColIntCh, 250},
+                                              {ui->cmdSaveSq, 220},
+                                              {ui->fraCalculate, 230},
+                                              {ui->txtNOrder, 230},
+                                              {ui->cmdCalcConst, 230},
+                                              {ui->Frame2, 240},
+                                              {ui->fraTransforms, 250},
+                                              {ui->cmdRotate, 250},
+                                              {ui->optSe, 250},
+                                              {ui->chkOneRowCol, 250},
+                                              {ui->cmdInterchange, 250},
+                                              {ui->chkOneRowColIntCh, 250},
                                               {w->menuBar(), 210},
-                                              {w->mnuAjuda, 210}};
+                                              {ui->mnuAjuda, 210}};
     for (const auto& [widget, number] : cases)
         EXPECT_EQ(helpContextOf(widget), number) << widget->objectName().toStdString();
-    for (QAction* a : {w->mnuSalvar, w->mnuImprGrade, w->mnuSair, w->mnuFazRel, w->mnuIndice,
-                       w->mnuContents, w->mnuErrs, w->mnuAbout})
+    for (QAction* a : {ui->mnuSalvar, ui->mnuImprGrade, ui->mnuSair, ui->mnuFazRel, ui->mnuIndice,
+                       ui->mnuContents, ui->mnuErrs, ui->mnuAbout})
         EXPECT_EQ(a->property(kHelpContextProperty).toInt(), 210) << a->objectName().toStdString();
 }
 
@@ -203,12 +204,12 @@ TEST_F(StartupTest, CaptionsWithoutATooltipShowNone) {
         QApplication::sendEvent(widget, &e);
         return QToolTip::text();
     };
-    EXPECT_EQ(tipOver(w->Label8), "");
-    EXPECT_EQ(tipOver(w->Label9), "");
-    EXPECT_EQ(tipOver(w->lblRowPosA), "Line of 1st cell");
+    EXPECT_EQ(tipOver(ui->Label8), "");
+    EXPECT_EQ(tipOver(ui->Label9), "");
+    EXPECT_EQ(tipOver(ui->lblRowPosA), "Line of 1st cell");
     QToolTip::hideText();
-    QHelpEvent e(QEvent::ToolTip, QPoint(3, 3), w->Frame1->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(w->Frame1, &e);
+    QHelpEvent e(QEvent::ToolTip, QPoint(3, 3), ui->Frame1->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(ui->Frame1, &e);
     EXPECT_EQ(QToolTip::text(), "Exchange cells/lines/columns");
     QToolTip::hideText();
 }
@@ -225,12 +226,12 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
         "cmdTranslation", "flxgrdMagicSq", "cmdInterchange", "chkOneRowColIntCh",
         "chkOneRowCol",   "optS",          "cmdSaveSq"};
     std::vector<std::string> inChain;
-    QWidget* at = w->txtNOrder;
+    QWidget* at = ui->txtNOrder;
     do {
         if ((at->focusPolicy() & Qt::ClickFocus) && at->isVisibleTo(w.get()))
             inChain.push_back(at->objectName().toStdString());
         at = at->nextInFocusChain();
-    } while (at != w->txtNOrder);
+    } while (at != ui->txtNOrder);
     EXPECT_EQ(inChain, chain);
 
     w->activateWindow();
@@ -243,24 +244,24 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
                                            "cmdReflectV"};
     const std::vector<std::string> middle = {"cmdTranslation", "flxgrdMagicSq", "cmdInterchange",
                                              "chkOneRowColIntCh"};
-    auto join = [&](std::vector<std::vector<std::string>> parts) {
+    auto join = [&](const std::vector<std::vector<std::string>>& parts) {
         std::vector<std::string> all;
         for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
         return all;
     };
     const Case cases[] = {
-        {w->optN, join({head, {"optN"}, middle, {"chkOneRowCol", "cmdSaveSq"}})},
-        {w->optS, join({head, middle, {"chkOneRowCol", "optS", "cmdSaveSq"}})},
-        {w->optSw, join({head, {"optSw"}, middle, {"cmdSaveSq"}})},
+        {ui->optN, join({head, {"optN"}, middle, {"chkOneRowCol", "cmdSaveSq"}})},
+        {ui->optS, join({head, middle, {"chkOneRowCol", "optS", "cmdSaveSq"}})},
+        {ui->optSw, join({head, {"optSw"}, middle, {"cmdSaveSq"}})},
     };
     for (const Case& c : cases) {
         c.selected->setChecked(true);
-        w->txtNOrder->setFocus(Qt::OtherFocusReason);
+        ui->txtNOrder->setFocus(Qt::OtherFocusReason);
         std::vector<std::string> seen;
         for (int i = 0; i < 25; ++i) {
             seen.push_back(QApplication::focusWidget()->objectName().toStdString());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == w->txtNOrder) break;
+            if (QApplication::focusWidget() == ui->txtNOrder) break;
         }
         EXPECT_EQ(seen, c.visits) << c.selected->objectName().toStdString();
     }

@@ -13,15 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ContextIDs.h"
-#include "EditCommands.h"
-#include "FlexGrid.h"
-#include "QtPorts.h"
-#include "RecordingPorts.h"
-#include "frmMain.h"
+#include "base/ContextIDs.h"
+#include "testsupport/RecordingPorts.h"
+#include "ui/EditCommands.h"
+#include "ui/FlexGrid.h"
+#include "ui/QtPorts.h"
+#include "ui/frmMain.h"
+#include "ui/tests/MainControls.h"
 
 // Every call the program makes to the help viewer, as "contents", "finder",
 // "context N" or "quit".
@@ -42,10 +44,12 @@ class WindowTest : public ::testing::Test {
     RecordingHelpViewer help;
     QTemporaryDir dir;
     std::unique_ptr<frmMain> w;
+    std::optional<MainControls> ui;  // w's controls, by their objectName
 
     void SetUp() override {
-        ContextIDs::SetViewer(&help);
+        ContextIDs::setViewer(&help);
         w = std::make_unique<frmMain>(&boxes);
+        ui.emplace(*w);
         w->session().dbFile = (dir.path() + "/kx.mdb").toStdString();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -53,14 +57,15 @@ class WindowTest : public ::testing::Test {
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible()) top->close();
+        ui.reset();
         w.reset();
-        ContextIDs::SetViewer(nullptr);
+        ContextIDs::setViewer(nullptr);
         // No test may leave the hourglass behind.
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
 
-    FlexGrid& grid() { return *w->flxgrdMagicSq; }
+    FlexGrid& grid() { return *ui->flxgrdMagicSq; }
     EditCommands& edit() { return w->editCommands(); }
     QString cell(int r, int c) { return grid().displayText(r, c); }
 
@@ -77,12 +82,16 @@ class WindowTest : public ::testing::Test {
     // Replaces the order field's text as a user would: into the field, select
     // all, type.
     void typeOrder(const QString& text) {
-        QTest::mouseClick(w->txtNOrder, Qt::LeftButton);
-        w->txtNOrder->selectAll();
-        QTest::keyClick(w->txtNOrder, Qt::Key_Delete);
-        QTest::keyClicks(w->txtNOrder, text);
+        QTest::mouseClick(ui->txtNOrder, Qt::LeftButton);
+        ui->txtNOrder->selectAll();
+        QTest::keyClick(ui->txtNOrder, Qt::Key_Delete);
+        QTest::keyClicks(ui->txtNOrder, text);
     }
-    void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The click, then the event loop's turn, in which the grid shows the command's writes.
+    void press(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     void clickCell(int r, int c, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* target = grid().cellWidget(r, c);
         QTest::mouseClick(target, button, Qt::NoModifier, grid().cellRect(r, c).center());

@@ -1,0 +1,19 @@
+#pragma once
+// kolvane-cli run as a script runs it: the program started with exactly the
+// arguments given, no shell in between (no quoting, no word splitting), its
+// standard output and standard error as written, and its exit status.
+#include <string>
+#include <vector>
+
+struct CliResult {
+    int status = -1;  // the exit status; -1 when the program did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+// Standard input is read from the file `input` (nothing to read by default).
+CliResult runCli(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& input = "/dev/null");
+
+// The arguments as one line, for a failed test's message.
+std::string joinArgs(const std::vector<std::string>& args);

@@ -1,0 +1,130 @@
+#pragma once
+// The main window's controls and menu items, found by their documented
+// objectName as a user's script would find them; the window keeps its own
+// pointers to itself.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "testsupport/QtFind.h"
+#include "ui/FlexGrid.h"
+
+struct MainControls {
+    explicit MainControls(const QWidget& w)
+        : imgMagic(findNamed<QLabel>(w, "imgMagic")),
+          imgNotMagic(findNamed<QLabel>(w, "imgNotMagic")),
+          cmdSaveSq(findNamed<QPushButton>(w, "cmdSaveSq")),
+          flxgrdMagicSq(findNamed<FlexGrid>(w, "flxgrdMagicSq")),
+          fraCalculate(findNamed<QGroupBox>(w, "fraCalculate")),
+          Frame2(findNamed<QGroupBox>(w, "Frame2")),
+          fraTransforms(findNamed<QGroupBox>(w, "fraTransforms")),
+          txtStartNum(findNamed<QLineEdit>(w, "txtStartNum")),
+          txtArithDiff(findNamed<QLineEdit>(w, "txtArithDiff")),
+          Label4(findNamed<QLabel>(w, "Label4")),
+          txtNOrder(findNamed<QLineEdit>(w, "txtNOrder")),
+          Label3(findNamed<QLabel>(w, "Label3")),
+          lblMagConst(findNamed<QLabel>(w, "lblMagConst")),
+          cmdCalcConst(findNamed<QPushButton>(w, "cmdCalcConst")),
+          lblMethod(findNamed<QLabel>(w, "lblMethod")),
+          cmdRotate(findNamed<QPushButton>(w, "cmdRotate")),
+          cmdReflectH(findNamed<QPushButton>(w, "cmdReflectH")),
+          cmdReflectV(findNamed<QPushButton>(w, "cmdReflectV")),
+          fraTranslate(findNamed<QGroupBox>(w, "fraTranslate")),
+          Frame1(findNamed<QGroupBox>(w, "Frame1")),
+          optN(findNamed<QRadioButton>(w, "optN")),
+          optNw(findNamed<QRadioButton>(w, "optNw")),
+          optNe(findNamed<QRadioButton>(w, "optNe")),
+          optW(findNamed<QRadioButton>(w, "optW")),
+          optE(findNamed<QRadioButton>(w, "optE")),
+          optSw(findNamed<QRadioButton>(w, "optSw")),
+          optSe(findNamed<QRadioButton>(w, "optSe")),
+          optS(findNamed<QRadioButton>(w, "optS")),
+          chkOneRowCol(findNamed<QCheckBox>(w, "chkOneRowCol")),
+          Label6(findNamed<QLabel>(w, "Label6")),
+          Label7(findNamed<QLabel>(w, "Label7")),
+          lblRowPos(findNamed<QLabel>(w, "lblRowPos")),
+          lblColPos(findNamed<QLabel>(w, "lblColPos")),
+          cmdTranslation(findNamed<QPushButton>(w, "cmdTranslation")),
+          txtDistance(findNamed<QLineEdit>(w, "txtDistance")),
+          Label8(findNamed<QLabel>(w, "Label8")),
+          lblRowPosA(findNamed<QLabel>(w, "lblRowPosA")),
+          lblColPosA(findNamed<QLabel>(w, "lblColPosA")),
+          Label9(findNamed<QLabel>(w, "Label9")),
+          lblRowPosB(findNamed<QLabel>(w, "lblRowPosB")),
+          lblColPosB(findNamed<QLabel>(w, "lblColPosB")),
+          chkOneRowColIntCh(findNamed<QCheckBox>(w, "chkOneRowColIntCh")),
+          cmdInterchange(findNamed<QPushButton>(w, "cmdInterchange")),
+          mnuArquivo(findNamed<QMenu>(w, "mnuArquivo")),
+          mnuSalvar(findNamed<QAction>(w, "mnuSalvar")),
+          mnuImprGrade(findNamed<QAction>(w, "mnuImprGrade")),
+          mnuSair(findNamed<QAction>(w, "mnuSair")),
+          mnuRel(findNamed<QMenu>(w, "mnuRel")),
+          mnuFazRel(findNamed<QAction>(w, "mnuFazRel")),
+          mnuAjuda(findNamed<QMenu>(w, "mnuAjuda")),
+          mnuIndice(findNamed<QAction>(w, "mnuIndice")),
+          mnuContents(findNamed<QAction>(w, "mnuContents")),
+          mnuErrs(findNamed<QAction>(w, "mnuErrs")),
+          mnuLine(findNamed<QAction>(w, "mnuLine")),
+          mnuAbout(findNamed<QAction>(w, "mnuAbout")) {}
+
+    QLabel* imgMagic;
+    QLabel* imgNotMagic;
+    QPushButton* cmdSaveSq;
+    FlexGrid* flxgrdMagicSq;
+    QGroupBox* fraCalculate;
+    QGroupBox* Frame2;
+    QGroupBox* fraTransforms;
+    QLineEdit* txtStartNum;
+    QLineEdit* txtArithDiff;
+    QLabel* Label4;
+    QLineEdit* txtNOrder;
+    QLabel* Label3;
+    QLabel* lblMagConst;
+    QPushButton* cmdCalcConst;
+    QLabel* lblMethod;
+    QPushButton* cmdRotate;
+    QPushButton* cmdReflectH;
+    QPushButton* cmdReflectV;
+    QGroupBox* fraTranslate;
+    QGroupBox* Frame1;
+    QRadioButton* optN;
+    QRadioButton* optNw;
+    QRadioButton* optNe;
+    QRadioButton* optW;
+    QRadioButton* optE;
+    QRadioButton* optSw;
+    QRadioButton* optSe;
+    QRadioButton* optS;
+    QCheckBox* chkOneRowCol;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* lblRowPos;
+    QLabel* lblColPos;
+    QPushButton* cmdTranslation;
+    QLineEdit* txtDistance;
+    QLabel* Label8;
+    QLabel* lblRowPosA;
+    QLabel* lblColPosA;
+    QLabel* Label9;
+    QLabel* lblRowPosB;
+    QLabel* lblColPosB;
+    QCheckBox* chkOneRowColIntCh;
+    QPushButton* cmdInterchange;
+    QMenu* mnuArquivo;
+    QAction* mnuSalvar;
+    QAction* mnuImprGrade;
+    QAction* mnuSair;
+    QMenu* mnuRel;
+    QAction* mnuFazRel;
+    QMenu* mnuAjuda;
+    QAction* mnuIndice;
+    QAction* mnuContents;
+    QAction* mnuErrs;
+    QAction* mnuLine;
+    QAction* mnuAbout;
+};
