@@ -39,7 +39,6 @@ std::optional<std::string> firstSumOutOf32(const LineSums& sums) {
         if (!fits32(sums.cols[j])) return "column " + std::to_string(j + 1);
     if (!fits32(sums.diagonal)) return std::string("diagonal");
     if (!fits32(sums.antiDiagonal)) return std::string("antidiagonal");
-    if (!fits32(sums.total)) return std::string("total");
     return std::nullopt;
 }
 

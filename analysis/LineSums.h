@@ -20,8 +20,11 @@ struct LineSums {
 LineSums lineSums(const std::int32_t* cells, std::int32_t n);
 
 // The first line whose sum leaves the 32-bit range, named as the failing-line
-// list names lines ("row 3", "column 2", "diagonal", "antidiagonal"), or
-// "total" when only the total does; nothing when everything fits.
+// list names lines ("row 3", "column 2", "diagonal", "antidiagonal");
+// nothing when every line fits. The total need not fit: n * 2^31 is far
+// beyond 32 bits for any large square (1..1625^2 adds up to 3.5 * 10^12),
+// and the constant, total / n, lies between the least and the largest row
+// sum, so it fits whenever they do.
 std::optional<std::string> firstSumOutOf32(const LineSums& sums);
 
 }  // namespace analysis

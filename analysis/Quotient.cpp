@@ -1,4 +1,4 @@
-#include "Quotient.h"
+#include "analysis/Quotient.h"
 
 #include <charconv>
 #include <numeric>

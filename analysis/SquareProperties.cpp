@@ -22,18 +22,26 @@ bool allEqual(const std::vector<std::int64_t>& v, std::int64_t x) {
 // one pass and a bit per term instead of a sort.
 bool isNormal(const std::int32_t* cells, Index count) {
     if (count == 1) return true;
-    const auto [lo, hi] = std::minmax_element(cells, cells + count);
-    const std::int64_t span = std::int64_t{*hi} - *lo;
+    std::int32_t lo = cells[0], hi = cells[0];
+    for (Index i = 1; i < count; ++i) lo = std::min(lo, cells[i]), hi = std::max(hi, cells[i]);
+    const std::int64_t span = std::int64_t{hi} - lo;
     const auto steps = static_cast<std::int64_t>(count - 1);
     if (span == 0 || span % steps != 0) return false;
     const std::int64_t d = span / steps;
-    std::vector<bool> seen(count, false);
+    // A bit a term: 330 kB at order 1625, which stays in the cache.
+    std::vector<std::uint64_t> seen((count + 63) / 64, 0);
     for (Index i = 0; i < count; ++i) {
-        const std::int64_t off = std::int64_t{cells[i]} - *lo;
-        if (off % d != 0) return false;
-        const auto k = static_cast<Index>(off / d);
-        if (seen[k]) return false;
-        seen[k] = true;
+        const std::int64_t off = std::int64_t{cells[i]} - lo;
+        auto k = static_cast<Index>(off);
+        // Divided only when it must be: a division costs more than the rest.
+        if (d != 1) {
+            if (off % d != 0) return false;
+            k = static_cast<Index>(off / d);
+        }
+        std::uint64_t& word = seen[k >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (k & 63);
+        if (word & bit) return false;
+        word |= bit;
     }
     return true;
 }
@@ -55,46 +63,71 @@ bool brokenDiagonalsOn(const std::int32_t* cells, Index n, std::int64_t line) {
     return allEqual(down, line) && allEqual(up, line);
 }
 
+// m * total / n^2 when that is whole: what m cells must add up to.
+bool shareOf(std::int64_t total, Index n, std::int64_t m, std::int64_t& share) {
+    const auto area = static_cast<std::int64_t>(n * n);
+    if ((m * total) % area != 0) return false;
+    share = m * total / area;
+    return true;
+}
+
 // Every cell and its mirror through the centre add up to 2 total / n^2.
 bool isAssociative(const std::int32_t* cells, Index n, std::int64_t total) {
+    std::int64_t pair = 0;
+    if (!shareOf(total, n, 2, pair)) return false;
     const Index count = n * n;
-    const auto area = static_cast<std::int64_t>(count);
     for (Index k = 0; k < (count + 1) / 2; ++k)
-        if ((std::int64_t{cells[k]} + cells[count - 1 - k]) * area != 2 * total) return false;
+        if (std::int64_t{cells[k]} + cells[count - 1 - k] != pair) return false;
     return true;
 }
 
 bool isMostPerfectPattern(const std::int32_t* cells, Index n, std::int64_t total) {
-    const auto area = static_cast<std::int64_t>(n * n);
+    std::int64_t pair = 0, block = 0;
+    if (!shareOf(total, n, 2, pair) || !shareOf(total, n, 4, block)) return false;
     const Index half = n / 2;
     auto at = [&](Index r, Index c) { return std::int64_t{cells[(r % n) * n + (c % n)]}; };
     for (Index r = 0; r < n; ++r) {
         for (Index c = 0; c < n; ++c) {
-            const std::int64_t block = at(r, c) + at(r, c + 1) + at(r + 1, c) + at(r + 1, c + 1);
-            if (block * area != 4 * total) return false;
-            if ((at(r, c) + at(r + half, c + half)) * area != 2 * total) return false;
+            if (at(r, c) + at(r, c + 1) + at(r + 1, c) + at(r + 1, c + 1) != block) return false;
+            if (at(r, c) + at(r + half, c + half) != pair) return false;
         }
     }
     return true;
 }
 
+// A sum of squares of 32-bit numbers, exact: each square (below 2^62) split
+// into its high and low 32 bits, each half added in 64 bits, which n of them
+// cannot overflow.
+struct SquareSum {
+    std::uint64_t high = 0, low = 0;
+    void add(std::uint64_t sq) {
+        high += sq >> 32;
+        low += sq & 0xffffffffu;
+    }
+    Wide value() const { return (static_cast<Wide>(high) << 32) + low; }
+};
+
 // The squares of the numbers: every row, column and main diagonal on one sum.
 bool squaresMagic(const std::int32_t* cells, Index n) {
-    std::vector<Wide> rows(n, 0), cols(n, 0);
-    Wide diag = 0, anti = 0;
+    std::vector<SquareSum> cols(n);
+    SquareSum diag, anti;
+    Wide line = 0;
     for (Index i = 0; i < n; ++i) {
+        SquareSum row;
+        const std::int32_t* r = cells + i * n;
         for (Index j = 0; j < n; ++j) {
-            const Wide v = cells[i * n + j];
-            rows[i] += v * v;
-            cols[j] += v * v;
-            if (i == j) diag += v * v;
-            if (i + j == n - 1) anti += v * v;
+            const auto sq = static_cast<std::uint64_t>(std::int64_t{r[j]} * r[j]);
+            row.add(sq);
+            cols[j].add(sq);
         }
+        diag.add(static_cast<std::uint64_t>(std::int64_t{r[i]} * r[i]));
+        anti.add(static_cast<std::uint64_t>(std::int64_t{r[n - 1 - i]} * r[n - 1 - i]));
+        if (i == 0) line = row.value();
+        if (row.value() != line) return false;
     }
-    const Wide line = rows[0];
-    for (Index i = 0; i < n; ++i)
-        if (rows[i] != line || cols[i] != line) return false;
-    return diag == line && anti == line;
+    for (const SquareSum& c : cols)
+        if (c.value() != line) return false;
+    return diag.value() == line && anti.value() == line;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "SquareText.h"
+#include "analysis/SquareText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +16,11 @@ std::string lineText(std::size_t line) {
     return "Line " + std::to_string(line);
 }
 
+// "1 number", "3 numbers".
+std::string counted(std::size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // A number as the user wrote it, cut short when it is long.
 std::string shown(std::string_view token) {
     constexpr std::size_t kMax = 24;
@@ -26,9 +31,9 @@ std::string shown(std::string_view token) {
     return text;
 }
 
-enum class NumberRead { Ok, NotWhole, OutOfRange };
+}  // namespace
 
-NumberRead readNumber(std::string_view t, std::int32_t& out) {
+NumberRead readWholeNumber(std::string_view t, std::int32_t& out) {
     if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     std::size_t i = 0;
     bool negative = false;
@@ -49,6 +54,14 @@ NumberRead readNumber(std::string_view t, std::int32_t& out) {
     return NumberRead::Ok;
 }
 
+std::string numberMessage(NumberRead result, std::string_view text) {
+    if (result == NumberRead::OutOfRange)
+        return shown(text) + " is out of range (-2147483648 to 2147483647)!";
+    return shown(text) + " is not a whole number!";
+}
+
+namespace {
+
 // Reads the numbers of one line onto cells; the count read, or an error.
 std::string readLine(std::string_view line, std::size_t lineNo, std::vector<std::int32_t>& cells,
                      std::size_t& count) {
@@ -65,15 +78,8 @@ std::string readLine(std::string_view line, std::size_t lineNo, std::vector<std:
         if (token.empty())
             return lineText(lineNo) + ": number " + std::to_string(count + 1) + " is missing!";
         std::int32_t v = 0;
-        switch (readNumber(token, v)) {
-            case NumberRead::NotWhole:
-                return lineText(lineNo) + ": " + shown(token) + " is not a whole number!";
-            case NumberRead::OutOfRange:
-                return lineText(lineNo) + ": " + shown(token) +
-                       " is out of range (-2147483648 to 2147483647)!";
-            case NumberRead::Ok:
-                break;
-        }
+        const NumberRead read = readWholeNumber(token, v);
+        if (read != NumberRead::Ok) return lineText(lineNo) + ": " + numberMessage(read, token);
         if (++count > static_cast<std::size_t>(kMaxTextOrder))
             return lineText(lineNo) + " has more than " + std::to_string(kMaxTextOrder) +
                    " numbers: a square can have at most " + std::to_string(kMaxTextOrder) + "!";
@@ -125,13 +131,13 @@ ParsedSquare parse(std::string_view text, const std::string& emptyMessage) {
             firstLine = lineNo;
             out.cells.reserve(width * width);
         } else if (count != width) {
-            out.error = lineText(lineNo) + " has " + std::to_string(count) + " numbers, but line " +
+            out.error = lineText(lineNo) + " has " + counted(count, "number") + ", but line " +
                         std::to_string(firstLine) + " has " + std::to_string(width) + "!";
             return out;
         }
         if (++rows > width) {
-            out.error = lineText(lineNo) + ": a square of " + std::to_string(width) +
-                        " numbers a line has only " + std::to_string(width) + " lines!";
+            out.error = lineText(lineNo) + ": a square of " + counted(width, "number") +
+                        " a line has only " + counted(width, "line") + "!";
             return out;
         }
         lastLine = lineNo;
@@ -139,8 +145,8 @@ ParsedSquare parse(std::string_view text, const std::string& emptyMessage) {
     if (rows == 0) {
         out.error = emptyMessage;
     } else if (rows < width) {
-        out.error = lineText(lastLine) + " is the last, but a square of " + std::to_string(width) +
-                    " numbers a line needs " + std::to_string(width) + " lines!";
+        out.error = lineText(lastLine) + " is the last, but a square of " +
+                    counted(width, "number") + " a line needs " + counted(width, "line") + "!";
     }
     if (out.ok()) out.n = static_cast<std::int32_t>(width);
     return out;

@@ -27,6 +27,15 @@ struct ParsedSquare {
 // text that holds nothing ("The clipboard is empty!").
 ParsedSquare parseSquareText(std::string_view text, const std::string& emptyMessage);
 
+// One whole number as a paste and a cell edit take it: an optional sign and
+// digits, optionally in double quotes; within the 32-bit range.
+enum class NumberRead { Ok, NotWhole, OutOfRange };
+NumberRead readWholeNumber(std::string_view text, std::int32_t& out);
+
+// The messages for a number that cannot be taken: "\"x4\" is not a whole
+// number!", "\"3000000000\" is out of range (-2147483648 to 2147483647)!".
+std::string numberMessage(NumberRead result, std::string_view text);
+
 enum class TextFormat { Tsv, Csv, Json };
 
 // TSV or CSV: one line per row, each ended by "\n". JSON:

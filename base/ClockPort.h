@@ -29,7 +29,7 @@ class SystemClock : public ClockPort {
     std::string timeText() const override;
 
   private:
-    std::string format(const char* spec) const;
+    std::string format(const char* pattern) const;
     std::function<std::time_t()> now_;
 };
 

@@ -64,14 +64,14 @@ std::string toUtf8(const std::string& text, const char* codeset) {
 
 SystemClock::SystemClock(std::function<std::time_t()> now) : now_(std::move(now)) {}
 
-std::string SystemClock::format(const char* spec) const {
+std::string SystemClock::format(const char* pattern) const {
     const std::time_t moment = now_ ? now_() : std::time(nullptr);
     std::tm local{};
     localtime_r(&moment, &local);
     const Locale loc;
     if (loc.get() == nullptr) return std::string();
     char buf[256];
-    const std::size_t n = strftime_l(buf, sizeof buf, spec, &local, loc.get());
+    const std::size_t n = strftime_l(buf, sizeof buf, pattern, &local, loc.get());
     return toUtf8(std::string(buf, n), nl_langinfo_l(CODESET, loc.get()));
 }
 

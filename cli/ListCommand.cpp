@@ -13,8 +13,8 @@
 #include "cli/CollectionArgs.h"
 #include "cli/Commands.h"
 #include "cli/SquareOutput.h"
+#include "engine/LoadSquare.h"
 #include "store/Collection.h"
-#include "ui/logic/LoadSquare.h"
 
 namespace {
 

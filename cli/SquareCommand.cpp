@@ -1,7 +1,9 @@
-// `kolvane-cli square ORDER [ACTION...]`: the main window's commands without
-// the window. The run starts as the window does (the order-3 square, north,
-// both boxes ticked, selections 1), presses "&Calculate" with ORDER in the
-// order field, runs the actions in the order given, then prints the result.
+// `kolvane-cli square ORDER|--from FILE [ACTION...]`: the main window's
+// commands without the window. The run starts as the window does (the order-3
+// square, north, both boxes ticked, selections 1), presses "&Calculate" with
+// ORDER in the order field or takes the square read from FILE, runs the
+// actions in the order given (each one a step that --undo takes back), then
+// prints the result.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,13 +15,15 @@
 #include "cli/PrintAction.h"
 #include "cli/SquareOutput.h"
 #include "store/modDbManip.h"
+#include "ui/logic/History.h"
+#include "ui/logic/SquareCommands.h"
 #include "ui/logic/frmMainCalc.h"
 #include "ui/logic/frmMainSave.h"
 #include "ui/logic/frmMainTransforms.h"
 
 namespace {
 
-enum class Simple { Rotate, ReflectH, ReflectV, Translate, Exchange, Save, Print };
+enum class Simple { Rotate, ReflectH, ReflectV, Translate, Exchange, Save, Print, Undo, Redo };
 struct SetDirection {
     Direction d;
 };
@@ -34,9 +38,11 @@ using Action = std::variant<Simple, SetDirection, SetCheck, Pick>;
 
 struct Options {
     std::string order;
+    std::string from;  // FILE of --from, "-" for standard input; empty for ORDER
     std::vector<Action> actions;
     SquareFormat format = SquareFormat::Text;
     bool summary = false;
+    bool classify = false;
     std::string db;
     bool symmetric = false;
 };
@@ -68,10 +74,18 @@ bool parseWhole(const std::string& s, long& out) {
 }
 
 Options parse(int argc, char** argv) {
-    if (argc < 2) throw UsageError{"square needs an ORDER"};
+    if (argc < 2) throw UsageError{"square needs an ORDER or --from FILE"};
     Options o;
-    o.order = argv[1];
-    for (int i = 2; i < argc; ++i) {
+    int i = 1;
+    if (std::strcmp(argv[1], "--from") == 0) {
+        if (argc < 3) throw UsageError{"--from needs a value"};
+        o.from = argv[2];
+        i = 3;
+    } else {
+        o.order = argv[1];
+        i = 2;
+    }
+    for (; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) throw UsageError{a + " needs a value"};
@@ -86,6 +100,14 @@ Options parse(int argc, char** argv) {
             o.format = SquareFormat::Json;
         } else if (a == "--summary") {
             o.summary = true;
+        } else if (a == "--classify") {
+            o.classify = true;
+        } else if (a == "--from") {
+            throw UsageError{"--from takes the place of ORDER: square --from FILE [ACTION...]"};
+        } else if (a == "--undo") {
+            o.actions.push_back(Simple::Undo);
+        } else if (a == "--redo") {
+            o.actions.push_back(Simple::Redo);
         } else if (a == "--db") {
             o.db = value();
         } else if (a == "--symmetric") {
@@ -147,6 +169,7 @@ void clickOption(Session& s, Direction d) {
 
 struct Runner {
     CliSession& run;
+    history::History& steps;
     bool printed = false;
 
     void operator()(Simple a) {
@@ -173,6 +196,14 @@ struct Runner {
             case Simple::Print:
                 printGridToStdout(s);
                 printed = true;
+                break;
+            case Simple::Undo:
+                if (!steps.undo(s))
+                    std::fputs("kolvane-cli: --undo ignored: nothing to undo\n", stderr);
+                break;
+            case Simple::Redo:
+                if (!steps.redo(s))
+                    std::fputs("kolvane-cli: --redo ignored: nothing to redo\n", stderr);
                 break;
         }
     }
@@ -225,10 +256,14 @@ int runSquareCommand(int argc, char** argv) {
     run.s.copiesUpToSymmetry = o.symmetric;
 
     frmMainHandlers::loadFirstSquare(run.s);
-    run.win.setText(Field::txtNOrder, o.order);
-    frmMainHandlers::cmdCalcConst_Click(run.s);
-    // A refused order leaves the start-up square in place; printing it would
-    // pass it off as the square asked for.
+    if (o.from.empty()) {
+        run.win.setText(Field::txtNOrder, o.order);
+        frmMainHandlers::cmdCalcConst_Click(run.s);
+    } else {
+        openSquareFile(run.s, o.from);
+    }
+    // A refused order or square leaves the start-up square in place; printing
+    // it would pass it off as the square asked for.
     if (run.msgBox.errorShown()) return exitcode::Message;
 
     try {
@@ -236,9 +271,19 @@ int runSquareCommand(int argc, char** argv) {
     } catch (const UsageError& e) {
         return reportUsage(e);
     }
-    Runner runner{run};
-    for (const Action& a : o.actions) std::visit(runner, a);
-    if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary);
+    history::History steps;
+    steps.reset(run.s);
+    Runner runner{run, steps};
+    for (const Action& a : o.actions) {
+        const Simple* simple = std::get_if<Simple>(&a);
+        if (simple && (*simple == Simple::Undo || *simple == Simple::Redo))
+            std::visit(runner, a);
+        else
+            steps.record(run.s, [&] { std::visit(runner, a); });
+    }
+    ExtraOutput extra;
+    extra.classify = o.classify;
+    if (!runner.printed) printSquareResult(stdout, run, o.format, o.summary, extra);
     std::fflush(stdout);
     return run.msgBox.errorShown() ? exitcode::Message : exitcode::Ok;
 }

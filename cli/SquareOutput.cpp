@@ -3,6 +3,11 @@
 #include <charconv>
 #include <string>
 
+#include "analysis/Quotient.h"
+#include "analysis/SquareProperties.h"
+#include "cli/ClassifyOutput.h"
+#include "engine/LoadSquare.h"
+
 namespace {
 
 // One buffered writer: an order-1625 square is 2.6 million numbers.
@@ -65,20 +70,43 @@ void jsonCell(Writer& w, const GridCells& g, std::int32_t r, std::int32_t c) {
     }
 }
 
+// The border sums of one kind as a text line: "Row sums: 15 15 15".
+void sumLine(Writer& w, const char* name, const GridCells& g, std::int32_t n, bool rows) {
+    w << name << ':';
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t r = rows ? i : 0, c = rows ? 0 : i;
+        w << ' ' << (g.contains(r, c) ? g.text(r, c) : std::string());
+    }
+    w << '\n';
+}
+
 }  // namespace
 
-void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat format, bool summary) {
+void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat format, bool summary,
+                       const ExtraOutput& extra) {
     const auto& st = run.s.st;
     const GridCells& g = run.grid.cells();
     const std::int32_t n = st.lngMagicSq.allocated() ? st.intNOrder : 0;
     const bool magic = run.win.visible(Picture::imgMagic);
     const std::string method = run.win.caption(Caption::lblMethod);
+    // A user's square may have a constant that is not whole: "34.25".
+    const std::string constant =
+        modMsCalcs::magConstCaption(st.lngMagConst, st.constRemainder, st.intNOrder);
+    analysis::Classification classes;
+    if (extra.classify && n > 0) classes = analysis::classify(st.lngMagicSq.data(), n);
     Writer w(out);
     if (format == SquareFormat::Text) {
         w << "n-Order: ";
-        w.number(st.intNOrder) << "\nMagic Constant: ";
-        w.number(st.lngMagConst) << "\nMethod: " << method << "\nMagic: " << (magic ? "yes" : "no")
-                                 << '\n';
+        w.number(st.intNOrder) << "\nMagic Constant: " << constant << "\nMethod: " << method
+                               << "\nMagic: " << (magic ? "yes" : "no") << '\n';
+        if (extra.classify) w << classifyText(classes);
+        if (extra.sumLines) {
+            sumLine(w, "Row sums", g, n, true);
+            sumLine(w, "Column sums", g, n, false);
+            w << "Diagonal: " << (g.contains(0, 0) ? g.text(0, 0) : std::string()) << '\n';
+            w << "Antidiagonal: " << (g.contains(0, n + 1) ? g.text(0, n + 1) : std::string())
+              << '\n';
+        }
         if (summary) return;
         for (std::int32_t r = 1; r <= n; ++r) {
             for (std::int32_t c = 1; c <= n; ++c) {
@@ -91,7 +119,11 @@ void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat forma
     }
     w << "{\"order\":";
     w.number(st.intNOrder) << ",\"constant\":";
-    w.number(st.lngMagConst) << ",\"method\":";
+    w << (st.constRemainder == 0
+              ? std::to_string(st.lngMagConst)
+              : analysis::quotientJson(
+                    std::int64_t{st.lngMagConst} * st.intNOrder + st.constRemainder, st.intNOrder))
+      << ",\"method\":";
     jsonString(w, method);
     w << ",\"magic\":" << (magic ? "true" : "false");
     if (!summary) {
@@ -120,5 +152,6 @@ void printSquareResult(std::FILE* out, const CliSession& run, SquareFormat forma
     jsonCell(w, g, 0, 0);
     w << ",\"antiDiagonal\":";
     jsonCell(w, g, 0, n + 1);
+    if (extra.classify) w << classifyJson(classes);
     w << "}\n";
 }

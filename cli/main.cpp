@@ -9,7 +9,10 @@
 
 namespace {
 const char* const kUsage =
-    "usage: kolvane-cli square ORDER [ACTION...] [--json] [--summary] [--db FILE]\n"
+    "usage: kolvane-cli square ORDER [ACTION...] [--json] [--summary] [--classify] [--db FILE]\n"
+    "       kolvane-cli square --from FILE|- [ACTION...] [--json] [--summary] [--classify]\n"
+    "                          [--db FILE]\n"
+    "       kolvane-cli check [FILE|-] [--json] [--classify]\n"
     "       kolvane-cli report ORDER [--db FILE] [-o FILE] [--raw]\n"
     "       kolvane-cli list [ORDER] [--json] [--db FILE]\n"
     "       kolvane-cli show ORDER POS [--json] [--db FILE]\n"
@@ -22,8 +25,12 @@ const char* const kUsage =
     "  --rotate  --reflect-h  --reflect-v\n"
     "  --direction n|ne|e|se|s|sw|w|nw   --translate\n"
     "  --one-line on|off   --entire on|off\n"
-    "  --pick R,C   --exchange   --save   --print\n"
-    "  --symmetric  (with --save) rotated and reflected copies count as the same square\n";
+    "  --pick R,C   --exchange   --save   --print   --undo   --redo\n"
+    "  --symmetric  (with --save) rotated and reflected copies count as the same square\n"
+    "\n"
+    "FILE holds n lines of n whole numbers separated by tabs, commas, semicolons\n"
+    "or blanks; - reads standard input. check exits 0 when the square is magic,\n"
+    "1 when it is not, 2 on bad usage or input that holds no square.\n";
 }
 
 int reportUsage(const UsageError& e) {
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
         return runSquareCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return runReportCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return runCheckCommand(argc - 1, argv + 1);
     static const struct {
         const char* name;
         int (*run)(int, char**);

@@ -11,7 +11,9 @@ struct CliResult {
     std::string err;
 };
 
-CliResult runCli(const std::string& program, const std::vector<std::string>& args);
+// Standard input is read from the file `input` (nothing to read by default).
+CliResult runCli(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& input = "/dev/null");
 
 // The arguments as one line, for a failed test's message.
 std::string joinArgs(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -31,7 +32,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     cells_.setChangeHandler([this] { showChangesLater(); });
 
     setFont(arialFont(9));
-    setEditTriggers(NoEditTriggers);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    model_->setEditHandler(
+        [this](int row, int col, const QString& text) { emit cellEdited(row, col, text); });
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
     // Tab leaves the grid for the next control, as the window's tab order says.
@@ -184,6 +187,41 @@ QRect FlexGrid::cellRect(int row, int col) const {
     return visualRect(model_->index(row - 1, col - 1));
 }
 
+void FlexGrid::setSumTarget(std::int32_t constant, bool whole) {
+    // The sums' colours change even where no cell does. Only then: showing
+    // the cells again also gives an open cell editor its cell's text back.
+    if (model_->setSumTarget(constant, whole)) showChangesLater();
+}
+
+bool FlexGrid::sumDrawnRed(int row, int col) const {
+    return model_->missesTarget(row, col);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && state() != EditingState) {
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+            releasedAt(current.row() + 1, current.column() + 1);
+            return;
+        }
+        const QString text = e->text();
+        const bool typed = !text.isEmpty() && text[0].isPrint() &&
+                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed) {
+            // Only a digit or a sign opens the editor, and it becomes the
+            // editor's first character; other keys do nothing here.
+            const bool startsNumber =
+                text.size() == 1 && (text[0].isDigit() || text[0] == '-' || text[0] == '+');
+            if (startsNumber)
+                QTableView::keyPressEvent(e);
+            else
+                e->ignore();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!current.isValid()) return;
@@ -245,6 +283,7 @@ void FlexGrid::paintCorner() {
     opt.position = QStyleOptionHeader::OnlyOneSection;
     opt.state |= QStyle::State_Raised | QStyle::State_Horizontal;
     opt.text = model_->cornerText();
+    if (model_->missesTarget(0, 0)) opt.palette.setColor(QPalette::ButtonText, Qt::red);
     opt.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
     p.setFont(font());
     p.drawControl(QStyle::CE_Header, opt);

@@ -14,6 +14,10 @@
 // The core writes cells straight into the store, which tells the grid; the
 // grid then shows what the store holds once the command has returned to the
 // event loop, so a command's many writes make one update.
+//
+// Double-click, F2, or a digit or sign typed on a cell of the square opens an
+// editor there; Enter raises cellEdited (queued by the owner, which decides),
+// Esc cancels. Space on a body cell records it as a mouse release there does.
 #include <QTableView>
 #include <cstdint>
 #include <vector>
@@ -42,6 +46,9 @@ class FlexGrid : public QTableView, public GridPort {
     // What the cell shows, fixed cells included; its width in twips as set.
     QString displayText(int row, int col) const;
     std::int16_t colWidth(int col) const;
+    // Sums that miss the constant are drawn red (GridModel::setSumTarget).
+    void setSumTarget(std::int32_t constant, bool whole);
+    bool sumDrawnRed(int row, int col) const;
     // The cell's rectangle in the coordinates of the widget that draws it (the
     // body's viewport, a header's viewport or the corner), and that widget.
     QWidget* cellWidget(int row, int col) const;
@@ -49,9 +56,11 @@ class FlexGrid : public QTableView, public GridPort {
 
   signals:
     void mouseUp();
+    void cellEdited(int row, int col, const QString& text);
 
   protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -23,7 +23,8 @@ QString GridModel::cellText(int row, int col) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
-    if (role == Qt::DisplayRole) return cellText(index.row() + 1, index.column() + 1);
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cellText(index.row() + 1, index.column() + 1);
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::BackgroundRole) return QBrush(Qt::white);
     return QVariant();
@@ -32,8 +33,42 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::DisplayRole)
         return orientation == Qt::Horizontal ? cellText(0, section + 1) : cellText(section + 1, 0);
+    if (role == Qt::ForegroundRole) {
+        const bool red = orientation == Qt::Horizontal ? missesTarget(0, section + 1)
+                                                       : missesTarget(section + 1, 0);
+        return red ? QVariant(QBrush(Qt::red)) : QVariant();
+    }
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    // Column cols - 1 is the empty one right of the square.
+    if (index.isValid() && index.column() + 1 < cols_ - 1) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !onEdit_) return false;
+    onEdit_(index.row() + 1, index.column() + 1, value.toString());
+    return false;
+}
+
+bool GridModel::setSumTarget(std::int32_t constant, bool whole) {
+    const bool changed = !hasTarget_ || target_ != constant || targetWhole_ != whole;
+    hasTarget_ = true;
+    target_ = constant;
+    targetWhole_ = whole;
+    return changed;
+}
+
+bool GridModel::missesTarget(int row, int col) const {
+    if (!hasTarget_ || row >= rows_ || col >= cols_ || !cells_.contains(row, col)) return false;
+    // The sums: row 0 and column 0, and (0, cols - 1) for the second diagonal.
+    if (row != 0 && col != 0) return false;
+    if (!cells_.isNumber(row, col)) return !cellText(row, col).isEmpty();
+    return !targetWhole_ || cells_.number(row, col) != target_;
 }
 
 void GridModel::reload() {

@@ -6,6 +6,8 @@
 // Texts are made from the stored numbers as a cell is drawn; nothing is kept
 // per cell.
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <functional>
 
 class GridCells;
 
@@ -17,6 +19,18 @@ class GridModel : public QAbstractTableModel {
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The square's cells (not the empty column right of it) can be typed over;
+    // a commit goes to the edit handler, and the store changes only if it takes it.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    using EditHandler = std::function<void(int row, int col, const QString& text)>;
+    void setEditHandler(EditHandler handler) { onEdit_ = std::move(handler); }
+
+    // The constant every sum should have: a sum that misses it is drawn red.
+    // Not whole: every sum misses it. Until set, no sum is red. True when
+    // that changed what is red.
+    bool setSumTarget(std::int32_t constant, bool whole);
+    bool missesTarget(int row, int col) const;
 
     // The text of any grid cell, fixed cells included; empty outside the grid.
     QString cellText(int row, int col) const;
@@ -34,4 +48,8 @@ class GridModel : public QAbstractTableModel {
     // The size the views know; the store may be ahead of it until reload().
     int rows_ = 0;
     int cols_ = 0;
+    EditHandler onEdit_;
+    bool hasTarget_ = false;
+    bool targetWhole_ = true;
+    std::int32_t target_ = 0;
 };

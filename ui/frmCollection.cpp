@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "base/ContextIDs.h"
+#include "engine/LoadSquare.h"
 #include "ui/CollectionDialogs.h"
 #include "ui/CollectionModel.h"
 #include "ui/CollectionSettings.h"
 #include "ui/ContextHelp.h"
 #include "ui/QtPorts.h"
-#include "ui/logic/LoadSquare.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "ui/AppIcon.h"
 #include "ui/CollectionSettings.h"
 #include "ui/ContextHelp.h"
+#include "ui/EditCommands.h"
 #include "ui/FlexGrid.h"
 #include "ui/WindowPlace.h"
 #include "ui/frmAbout.h"
@@ -59,6 +60,7 @@ frmMain::frmMain(MessageBoxPort* msgBox, QWidget* parent)
     s_->copiesUpToSymmetry = collectionSettings::copiesUpToSymmetry();
     connectControls();
     Form_Load();
+    edit_ = std::make_unique<EditCommands>(*this, *s_);
 }
 
 // The report and collection windows use this window's session: they go first.
@@ -95,7 +97,12 @@ void frmMain::directionTabStop(QRadioButton* option, bool selected) {
 }
 
 void frmMain::run(const std::function<void(Session&)>& command) {
-    command(*s_);
+    if (!edit_) {
+        command(*s_);
+        return;
+    }
+    edit_->record(command);
+    edit_->followSquare();
 }
 
 void frmMain::connectControls() {

@@ -18,6 +18,7 @@
 #include "ui/QtPorts.h"
 #include "ui/logic/PrinterPort.h"
 
+class EditCommands;
 class FlexGrid;
 class QAction;
 class QCheckBox;
@@ -40,6 +41,11 @@ class frmMain : public QMainWindow {
     ~frmMain() override;
 
     Session& session() { return *s_; }
+    // The Edit menu, the square's files, the undo history (EditCommands.h).
+    EditCommands& editCommands() { return *edit_; }
+
+    // Runs a core command as one undoable step.
+    void run(const std::function<void(Session&)>& command);
 
     // "&Print Grid" prints through the printer this makes (the system's
     // default printer unless set).
@@ -83,8 +89,6 @@ class frmMain : public QMainWindow {
     void setHelpContexts();
     void connectControls();
 
-    // Runs a core command, then lets the grid show what it wrote.
-    void run(const std::function<void(Session&)>& command);
     void unloadOtherWindows();
     static void directionTabStop(QRadioButton* option, bool selected);
 
@@ -153,14 +157,17 @@ class frmMain : public QMainWindow {
     QAction* mnuLine;
     QAction* mnuAbout;
 
-    // The port reads and writes the controls for the core.
+    // The port reads and writes the controls for the core; the Edit menu's
+    // commands add theirs beside the menus and follow the grid.
     friend class frmMainPort;
+    friend class EditCommands;
 
     std::unique_ptr<MessageBoxPort> ownMsgBox_;
     MessageBoxPort* msgBox_;
     QtMousePointer pointer_;
     std::unique_ptr<frmMainPort> port_;
     std::unique_ptr<Session> s_;
+    std::unique_ptr<EditCommands> edit_;
     PrinterFactory makePrinter_;
     QPointer<QWidget> report_;
     QPointer<frmAbout> about_;

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"Empty", "", "The clipboard is empty!"},
         Bad{"OnlyBlankLines", "\n \t\n\r\n", "The clipboard is empty!"},
         Bad{"UnequalRows", "1 2 3\n4 5 6\n7 8\n", "Line 3 has 2 numbers, but line 1 has 3!"},
+        Bad{"ShortRow", "1 2\n3\n", "Line 2 has 1 number, but line 1 has 2!"},
         Bad{"UnequalAfterBlankStart", "\n\n1 2\n3 4 5\n",
             "Line 4 has 3 numbers, but line 3 has 2!"},
         Bad{"TooFewLines", "1 2 3\n4 5 6\n",
@@ -112,7 +113,7 @@ TEST(SquareTextLimits, AtMost1625LinesAndNumbersALine) {
     for (int i = 0; i < 1626; ++i) tall += "1\n";
     // One number a line: line 2 is one line too many already.
     EXPECT_EQ(analysis::parseSquareText(tall, "").error,
-              "Line 2: a square of 1 numbers a line has only 1 lines!");
+              "Line 2: a square of 1 number a line has only 1 line!");
     std::string big;
     std::string row;
     for (int i = 0; i < 1625; ++i) row += "7\t";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/tests/CliFixture.h"
 #include "testsupport/CliRunner.h"
 
 #include "Version.h"
@@ -18,33 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Result = CliResult;
-
-// The square rows after the four header lines.
-std::string body(const std::string& out) {
-    std::size_t pos = 0;
-    for (int i = 0; i < 4 && pos != std::string::npos; ++i) pos = out.find('\n', pos) + 1;
-    return pos == 0 ? std::string() : out.substr(pos);
-}
-
-class Cli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kv-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        db_ = dir_ / "kx.mdb";
-        std::ofstream(db_).flush();  // an empty database, as the build provides
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    Result run(const std::vector<std::string>& args) { return runCli(KV_CLI, args); }
-    std::string db() const { return db_.string(); }
-
-    fs::path dir_;
-    fs::path db_;
-};
+using clitest::body;
+using clitest::Cli;
+using clitest::Result;
 
 TEST_F(Cli, PrintsTheOrderThreeSquare) {
     const Result r = run({"square", "3"});

@@ -114,10 +114,14 @@ help: $prefix/share/kolvane/vlr.hlp" ] || fail "--paths said: $(cat "$tmp/paths"
             [ "$got" = "$want" ] || fail "completing '$*': '$got', not '$want'"
         }
         touch "$tmp/home/squares.mdb" "$tmp/home/notes.txt"
-        expect "--help --paths --version delete export import list report show square " \
+        expect "--help --paths --version check delete export import list report show square " \
             kolvane-cli ""
         expect "--paths " kolvane-cli --pa
-        expect "--reflect-h --reflect-v --rotate " kolvane-cli square 5 --r
+        expect "--redo --reflect-h --reflect-v --rotate " kolvane-cli square 5 --r
+        expect "--from " kolvane-cli square --f
+        expect "$tmp/home/notes.txt " kolvane-cli square --from "$tmp/home/no"
+        expect "--classify " kolvane-cli check --c
+        expect "$tmp/home/notes.txt " kolvane-cli check "$tmp/home/no"
         expect "--raw " kolvane-cli report 5 --r
         expect "n ne nw " kolvane-cli square 5 --direction n
         expect "off on " kolvane-cli square 5 --one-line ""

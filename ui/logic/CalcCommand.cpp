@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Numeric.h"
+#include "engine/ResetSelections.h"
 #include "engine/Trap.h"
 #include "engine/modMsCalcs.h"
 #include "ui/logic/frmMainCalc.h"
@@ -16,23 +17,6 @@ void showFormMessage(Session& s, std::string text) {
 }
 
 }  // namespace
-
-// Every cell pick of the transformation commands back to row 1, column 1.
-void resetSelections(Session& s) {
-    modMsCalcs::State& st = s.st;
-    st.intRowPos = 1;
-    s.win.setCaption(Caption::lblRowPos, "1");
-    st.intRowPosA = 1;
-    s.win.setCaption(Caption::lblRowPosA, "1");
-    st.intRowPosB = 1;
-    s.win.setCaption(Caption::lblRowPosB, "1");
-    st.intColPos = 1;
-    s.win.setCaption(Caption::lblColPos, "1");
-    st.intColPosA = 1;
-    s.win.setCaption(Caption::lblColPosA, "1");
-    st.intColPosB = 1;
-    s.win.setCaption(Caption::lblColPosB, "1");
-}
 
 // Reads the order (and, for an even order, the progression), computes the
 // constant, builds, shows and tests the square by the method for the order's
@@ -90,7 +74,7 @@ void cmdCalcConst_Click(Session& s) {
         }
         modMsCalcs::TestSquare(s);
     }
-    resetSelections(s);
+    modMsCalcs::resetSelections(s);
 }
 
 void loadFirstSquare(Session& s) {

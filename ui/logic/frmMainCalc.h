@@ -11,7 +11,4 @@ void cmdCalcConst_Click(Session& s);
 // click flag to False. Used by frmMain's Form_Load and by kolvane-cli.
 void loadFirstSquare(Session& s);
 
-// Every cell pick of the transformation commands, and its label, back to 1.
-void resetSelections(Session& s);
-
 }  // namespace frmMainHandlers

@@ -143,6 +143,17 @@ TEST_F(CollectionWindowTest, ChooseAnOrderLoadTheSecondSquareAndSeeItInTheMainWi
     EXPECT_TRUE(ui->imgMagic->isVisible());
     EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
 
+    // The Load is one step of Edit > Undo: back to the order-3 square, and again.
+    const std::string loaded = body();
+    findNamed<QAction>(*w, "mnuUndo")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->txtNOrder->text(), "3");
+    EXPECT_EQ(body(), "8 1 6 / 3 5 7 / 4 9 2");
+    findNamed<QAction>(*w, "mnuRedo")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->lblMethod->text(), "Stored");
+    EXPECT_EQ(body(), loaded);
+
     // The copies setting: kept, and a mirror image of a stored square is refused.
     EXPECT_FALSE(c.chkCopiesSame->isChecked());
     tick(c.chkCopiesSame);

@@ -10,6 +10,7 @@
 #include "reports/frmReport.h"
 #include "testsupport/RecordingPrinter.h"
 #include "ui/frmAbout.h"
+#include "ui/tests/EditControls.h"
 #include "ui/tests/WindowTestSupport.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
         const char* shortcut;
         bool enabled;
     };
+    const EditControls e(*w);
     const Item items[] = {{ui->mnuSalvar, "&Save", "Ctrl+S", true},
                           {ui->mnuImprGrade, "&Print Grid", "Ctrl+P", true},
                           {ui->mnuSair, "E&xit", "Ctrl+Q", true},
@@ -76,19 +78,34 @@ TEST_F(MenuTest, EveryItemWithItsCaptionAndShortcut) {
                           {ui->mnuIndice, "&Introduction", "", true},
                           {ui->mnuContents, "&Contents", "", true},
                           {ui->mnuErrs, "&Errors", "Ctrl+E", false},
-                          {ui->mnuAbout, "&About...", "", true}};
+                          {ui->mnuAbout, "&About...", "", true},
+                          // Undo and Redo: nothing to take back yet.
+                          {e.mnuUndo, "&Undo", "Ctrl+Z", false},
+                          {e.mnuRedo, "&Redo", "Ctrl+Y", false},
+                          {e.mnuCopy, "&Copy", "Ctrl+C", true},
+                          {e.mnuPaste, "&Paste", "Ctrl+V", true},
+                          {e.mnuProperties, "Square &Properties...", "Ctrl+I", true},
+                          {e.mnuOpenSquare, "&Open Square...", "Ctrl+O", true},
+                          {e.mnuExportSquare, "&Export Square...", "", true}};
     for (const Item& i : items) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), QKeySequence(i.shortcut)) << i.caption;
         EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
     }
+    EXPECT_EQ(e.mnuRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     QList<QAction*> bar = w->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "&File");
-    EXPECT_EQ(bar[1]->text(), "&Report");
-    EXPECT_EQ(bar[2]->text(), "&Help");
+    // Alt+D: Alt+E is the Exchange button's.
+    EXPECT_EQ(bar[1]->text(), "E&dit");
+    EXPECT_EQ(bar[2]->text(), "&Report");
+    EXPECT_EQ(bar[3]->text(), "&Help");
     EXPECT_EQ(ui->mnuArquivo->actions(),
-              (QList<QAction*>{ui->mnuSalvar, ui->mnuImprGrade, ui->mnuSair}));
+              (QList<QAction*>{ui->mnuSalvar, ui->mnuImprGrade, e.mnuOpenSquare, e.mnuExportSquare,
+                               ui->mnuSair}));
+    EXPECT_EQ(e.mnuEdit->actions(),
+              (QList<QAction*>{e.mnuUndo, e.mnuRedo, e.mnuCopy, e.mnuPaste, e.mnuProperties}));
     EXPECT_EQ(ui->mnuAjuda->actions(), (QList<QAction*>{ui->mnuIndice, ui->mnuContents, ui->mnuErrs,
                                                         ui->mnuLine, ui->mnuAbout}));
     EXPECT_TRUE(ui->mnuLine->isSeparator());

@@ -19,6 +19,7 @@
 
 #include "base/ContextIDs.h"
 #include "testsupport/RecordingPorts.h"
+#include "ui/EditCommands.h"
 #include "ui/FlexGrid.h"
 #include "ui/QtPorts.h"
 #include "ui/frmMain.h"
@@ -65,6 +66,7 @@ class WindowTest : public ::testing::Test {
     }
 
     FlexGrid& grid() { return *ui->flxgrdMagicSq; }
+    EditCommands& edit() { return w->editCommands(); }
     QString cell(int r, int c) { return grid().displayText(r, c); }
 
     // The grid as rows of cell texts, fixed cells included.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/LoadSquare.h"
 #include "engine/modMsCalcs.h"
 #include "engine/tests/EngineTestSupport.h"
-#include "ui/logic/LoadSquare.h"
 #include "ui/logic/frmMainCalc.h"
 
 namespace {
@@ -88,6 +88,17 @@ TEST_F(LoadSquare, ATotalThatIsNoMultipleOfNIsNeverMagic) {
     EXPECT_TRUE(modMsCalcs::missesConstant(run.s.st, 16));
 }
 
+// Only the lines must fit in 32 bits: the total of a large square is far
+// beyond them, and its constant still fits.
+TEST_F(LoadSquare, ATotalBeyond32BitsIsTaken) {
+    const std::int32_t big = 2'000'000'000;
+    ASSERT_TRUE(loadSquare(run.s, 3, {big, 0, 0, 0, 0, big, 0, big, 0}, "Pasted"));
+    EXPECT_TRUE(run.msgBox.shown.empty());
+    EXPECT_EQ(run.win.caption(Caption::lblMagConst), "2000000000");
+    EXPECT_EQ(run.grid.cells().text(0, 0), "2000000000");
+    EXPECT_FALSE(run.win.visible(Picture::imgMagic));  // the antidiagonal holds 0
+}
+
 struct Quotient {
     std::int64_t total;
     std::int32_t n;
@@ -145,15 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Diagonal",
                 2,
                 {kBig, -kBig, -kBig, kBig},
-                "The sum of diagonal does not fit in 32 bits!"},
+                "The sum of the diagonal does not fit in 32 bits!"},
         Refusal{"AntiDiagonal",
                 2,
                 {-kBig, kBig, kBig, 0},
-                "The sum of antidiagonal does not fit in 32 bits!"},
-        Refusal{"Total",
-                3,
-                {kBig, 0, 0, 0, 0, kBig, 0, kBig, 0},
-                "The total of the square does not fit in 32 bits!"}),
+                "The sum of the antidiagonal does not fit in 32 bits!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,13 +15,14 @@ namespace modMsCalcs {
 // `method`; then the square is shown and tested as after "&Calculate" and the
 // six picks go back to 1. `cells` are n * n numbers row by row. A square that
 // cannot be taken (an order outside 1..kMaxOrder, a cell count that is not
-// n * n, a line sum or the total outside 32 bits) gets one message and
+// n * n, a line sum outside 32 bits) gets one message and
 // changes nothing; the result is then false.
 bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
                 const std::string& method);
 
 // Sets lngMagConst and constRemainder from the square's total and shows the
-// constant in its label. The total must fit in 32 bits.
+// constant in its label. Every row sum must fit in 32 bits (the total need
+// not), so that the constant does.
 void setUserConstant(Session& s, std::int64_t total);
 
 // The exact quotient total / n as the label shows it: a whole number as it

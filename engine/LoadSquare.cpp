@@ -1,13 +1,13 @@
-#include "ui/logic/LoadSquare.h"
+#include "engine/LoadSquare.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "analysis/LineSums.h"
 #include "analysis/Quotient.h"
+#include "engine/ResetSelections.h"
 #include "engine/Trap.h"
 #include "engine/modMsCalcs.h"
-#include "ui/logic/frmMainCalc.h"
 
 namespace modMsCalcs {
 namespace {
@@ -46,8 +46,9 @@ bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
     }
     const analysis::LineSums sums = analysis::lineSums(cells.data(), n);
     if (const auto line = analysis::firstSumOutOf32(sums)) {
-        refuse(s, *line == "total" ? std::string("The total of the square does not fit in 32 bits!")
-                                   : "The sum of " + *line + " does not fit in 32 bits!");
+        const bool diagonal = line->find("diagonal") != std::string::npos;
+        refuse(s, "The sum of " + std::string(diagonal ? "the " : "") + *line +
+                      " does not fit in 32 bits!");
         return false;
     }
     State& st = s.st;
@@ -66,7 +67,7 @@ bool loadSquare(Session& s, std::int32_t n, std::vector<std::int32_t> cells,
     s.win.setCaption(Caption::lblMethod, method);
     if (!ShowSquare(s)) return false;
     TestSquare(s);
-    frmMainHandlers::resetSelections(s);
+    resetSelections(s);
     return true;
 }
 

@@ -1,0 +1,192 @@
+#include "ui/EditCommands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <vector>
+
+#include "analysis/SquareText.h"
+#include "base/ContextIDs.h"
+#include "base/RuntimeError.h"
+#include "base/SafeFile.h"
+#include "qtcommon/HelpContext.h"
+#include "ui/FlexGrid.h"
+#include "ui/frmMain.h"
+#include "ui/frmProperties.h"
+#include "ui/logic/CellEdit.h"
+#include "ui/logic/SquareCommands.h"
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const char* caption, QList<QKeySequence> keys = {}) {
+    auto* a = new QAction(QString::fromLatin1(caption), menu);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setProperty(kHelpContextProperty, ContextIDs::HelpMenu);
+    return a;
+}
+
+// The one place an exported square is written: by the safe writer, as the
+// report's Save writes, whole or not at all.
+void writeExport(const QString& path, const std::string& content) {
+    safeFile::write(path.toStdString(), content);
+}
+
+}  // namespace
+
+EditCommands::EditCommands(frmMain& w, Session& s) : w_(w), s_(s) {
+    dialogs_ = std::make_unique<QtSquareDialogs>();
+    // "de la Loubère (edited)" is wider than the method's label: it takes
+    // a second line, which the Method frame has room for.
+    w_.lblMethod->setWordWrap(true);
+    w_.lblMethod->resize(w_.lblMethod->width(), 2 * w_.lblMethod->height());
+    buildMenus();
+    connect(w_.flxgrdMagicSq, &FlexGrid::cellEdited, this, &EditCommands::flxgrdMagicSq_CellEdited,
+            // After the editor has closed: a message box then cannot meet a
+            // second commit from the same editor.
+            Qt::QueuedConnection);
+    history_.reset(s_);
+    followSquare();
+}
+
+EditCommands::~EditCommands() {
+    delete properties_.data();
+}
+
+frmProperties* EditCommands::propertiesWindow() const {
+    return properties_;
+}
+
+void EditCommands::buildMenus() {
+    QMenuBar* bar = w_.menuBar();
+    mnuEdit = new QMenu(QStringLiteral("E&dit"), bar);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->setProperty(kHelpContextProperty, ContextIDs::HelpMenu);
+    // Between "&File" and "&Report"; Alt+D, since Alt+E is "&Exchange".
+    bar->insertMenu(w_.mnuRel->menuAction(), mnuEdit);
+    mnuUndo = item(mnuEdit, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    mnuRedo =
+        item(mnuEdit, "mnuRedo", "&Redo",
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuCopy = item(mnuEdit, "mnuCopy", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    mnuPaste = item(mnuEdit, "mnuPaste", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    mnuProperties = item(mnuEdit, "mnuProperties", "Square &Properties...",
+                         {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    mnuEdit->addActions({mnuUndo, mnuRedo, mnuCopy, mnuPaste, mnuProperties});
+
+    mnuOpenSquare = item(w_.mnuArquivo, "mnuOpenSquare", "&Open Square...",
+                         {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    mnuExportSquare = item(w_.mnuArquivo, "mnuExportSquare", "&Export Square...");
+    w_.mnuArquivo->insertActions(w_.mnuSair, {mnuOpenSquare, mnuExportSquare});
+
+    connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
+    connect(mnuRedo, &QAction::triggered, this, [this] { mnuRedo_Click(); });
+    connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
+    connect(mnuPaste, &QAction::triggered, this, [this] { mnuPaste_Click(); });
+    connect(mnuProperties, &QAction::triggered, this, [this] { mnuProperties_Click(); });
+    connect(mnuOpenSquare, &QAction::triggered, this, [this] { mnuOpenSquare_Click(); });
+    connect(mnuExportSquare, &QAction::triggered, this, [this] { mnuExportSquare_Click(); });
+}
+
+void EditCommands::record(const std::function<void(Session&)>& command) {
+    history_.record(s_, [&] { command(s_); });
+}
+
+void EditCommands::followSquare() {
+    const modMsCalcs::State& st = s_.st;
+    w_.flxgrdMagicSq->setSumTarget(st.lngMagConst, st.constRemainder == 0);
+    mnuUndo->setEnabled(history_.canUndo());
+    mnuRedo->setEnabled(history_.canRedo());
+    if (properties_ && st.lngMagicSq.allocated())
+        properties_->showSquare(st.lngMagicSq.data(), st.lngMagicSq.order());
+}
+
+void EditCommands::move(bool (history::History::*step)(Session&)) {
+    (history_.*step)(s_);
+    followSquare();
+}
+
+void EditCommands::mnuUndo_Click() {
+    move(&history::History::undo);
+}
+
+void EditCommands::mnuRedo_Click() {
+    move(&history::History::redo);
+}
+
+// The selected block when more than one cell is selected, else the square.
+void EditCommands::mnuCopy_Click() {
+    const SquareArray& sq = s_.st.lngMagicSq;
+    if (!sq.allocated()) return;
+    const std::int32_t n = sq.order();
+    std::int32_t top = 1, left = 1, bottom = n, right = n;
+    const QItemSelectionModel* sel = w_.flxgrdMagicSq->selectionModel();
+    const QModelIndexList picked = sel ? sel->selectedIndexes() : QModelIndexList();
+    if (picked.size() > 1) {
+        top = bottom = picked.front().row() + 1;
+        left = right = picked.front().column() + 1;
+        for (const QModelIndex& i : picked) {
+            top = std::min(top, i.row() + 1), bottom = std::max(bottom, i.row() + 1);
+            left = std::min(left, i.column() + 1), right = std::max(right, i.column() + 1);
+        }
+        // The empty column right of the square holds no number.
+        right = std::min(right, n);
+        if (left > right) return;
+    }
+    std::vector<std::int32_t> block;
+    block.reserve(static_cast<std::size_t>(bottom - top + 1) *
+                  static_cast<std::size_t>(right - left + 1));
+    for (std::int32_t r = top; r <= bottom; ++r)
+        for (std::int32_t c = left; c <= right; ++c) block.push_back(sq(r, c));
+    const std::string text = analysis::writeSquareText(block.data(), bottom - top + 1,
+                                                       right - left + 1, analysis::TextFormat::Tsv);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void EditCommands::mnuPaste_Click() {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    w_.run([&](Session& s) { pasteSquare(s, text); });
+}
+
+void EditCommands::mnuProperties_Click() {
+    if (!properties_) {
+        properties_ = new frmProperties(&w_);
+        properties_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const SquareArray& sq = s_.st.lngMagicSq;
+    if (sq.allocated()) properties_->showSquare(sq.data(), sq.order());
+    properties_->show();
+    properties_->raise();
+    properties_->activateWindow();
+}
+
+void EditCommands::mnuOpenSquare_Click() {
+    const std::optional<QString> file = dialogs_->openFileName(&w_);
+    if (!file) return;
+    w_.run([&](Session& s) { openSquareFile(s, file->toStdString()); });
+}
+
+void EditCommands::mnuExportSquare_Click() {
+    const SquareArray& sq = s_.st.lngMagicSq;
+    if (!sq.allocated()) return;
+    const QString proposed = QStringLiteral("Square%1.csv").arg(sq.order());
+    const std::optional<QString> file = dialogs_->exportFileName(&w_, proposed);
+    if (!file) return;
+    const analysis::TextFormat format = analysis::formatForFileName(file->toStdString());
+    try {
+        writeExport(*file, analysis::writeSquareText(sq.data(), sq.order(), sq.order(), format));
+    } catch (const RuntimeError& e) {
+        s_.strFormMsg = errorReportText(e);
+        s_.msgBox.show(s_.strFormMsg);
+    }
+}
+
+void EditCommands::flxgrdMagicSq_CellEdited(int row, int col, const QString& text) {
+    w_.run([&](Session& s) { editCell(s, row, col, text.toStdString()); });
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window's commands on a square of the user's: the "E&dit" menu
+// (Undo, Redo, Copy, Paste, Square Properties...), File's Open Square... and
+// Export Square..., the grid's cell editor, the red sums and the properties
+// window. Every command that changes the square goes through frmMain::run,
+// which records it in the undo history here.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "engine/Session.h"
+#include "ui/SquareDialogs.h"
+#include "ui/logic/History.h"
+
+class QAction;
+class QMenu;
+class frmMain;
+class frmProperties;
+
+class EditCommands : public QObject {
+  public:
+    EditCommands(frmMain& w, Session& s);
+    ~EditCommands() override;
+
+    // Tests answer the file questions.
+    void setDialogs(std::unique_ptr<SquareDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    // Runs a command of the window; a changed square becomes an undo step.
+    void record(const std::function<void(Session&)>& command);
+    // After every command: the red sums, Undo and Redo enabled as they can
+    // be, the properties window shown again.
+    void followSquare();
+
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuProperties_Click();
+    void mnuOpenSquare_Click();
+    void mnuExportSquare_Click();
+    // A cell editor's commit (row, col: square subscripts).
+    void flxgrdMagicSq_CellEdited(int row, int col, const QString& text);
+
+    history::History& steps() { return history_; }
+    frmProperties* propertiesWindow() const;
+
+  private:
+    // The items, as objectName too, by which the tests find them.
+    QMenu* mnuEdit;
+    QAction* mnuUndo;
+    QAction* mnuRedo;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
+    QAction* mnuProperties;
+    QAction* mnuOpenSquare;
+    QAction* mnuExportSquare;
+
+    void buildMenus();
+    // Undo and redo restore a state: not a step of their own.
+    void move(bool (history::History::*step)(Session&));
+
+    frmMain& w_;
+    Session& s_;
+    history::History history_;
+    std::unique_ptr<SquareDialogs> dialogs_;
+    QPointer<frmProperties> properties_;
+};

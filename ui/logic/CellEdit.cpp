@@ -1,0 +1,156 @@
+#include "ui/logic/CellEdit.h"
+
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "analysis/SquareText.h"
+#include "base/Numeric.h"
+#include "engine/LoadSquare.h"
+#include "engine/Trap.h"
+#include "engine/modMsCalcs.h"
+
+namespace {
+
+void showFormMessage(Session& s, std::string text) {
+    s.strFormMsg = std::move(text);
+    s.msgBox.show(s.strFormMsg);
+}
+
+bool fits32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::string_view trimmed(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+struct LinesThrough {
+    std::int64_t row = 0, col = 0, diag = 0, anti = 0;
+};
+
+// The sums of the lines through (r, c) as the square now holds them.
+LinesThrough sumsThrough(const SquareArray& sq, std::int32_t r, std::int32_t c) {
+    const std::int32_t n = sq.order();
+    LinesThrough s;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        s.row += sq(r, k);
+        s.col += sq(k, c);
+        s.diag += sq(k, k);
+        s.anti += sq(k, n + 1 - k);
+    }
+    return s;
+}
+
+// The border as TestSquare judges it, when every border cell holds a number;
+// false when one does not (the full test then has to run).
+bool borderMatches(const GridCells& g, std::int32_t n, std::int32_t constant, bool& magic) {
+    magic = true;
+    for (std::int32_t j = 0; j <= n + 1; ++j) {
+        if (!g.isNumber(0, j)) return false;
+        if (g.number(0, j) != constant) magic = false;
+    }
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!g.isNumber(i, 0)) return false;
+        if (g.number(i, 0) != constant) magic = false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string& text) {
+    modMsCalcs::State& st = s.st;
+    const std::int32_t n = st.intNOrder;
+    if (!st.lngMagicSq.allocated() || st.lngMagicSq.order() != n || row < 1 || row > n || col < 1 ||
+        col > n)
+        return false;
+    const std::string_view typed = trimmed(text);
+    if (typed.empty()) {
+        showFormMessage(s, "A cell of the square holds a whole number!");
+        return false;
+    }
+    std::int32_t v = 0;
+    const analysis::NumberRead read = analysis::readWholeNumber(typed, v);
+    if (read != analysis::NumberRead::Ok) {
+        showFormMessage(s, analysis::numberMessage(read, typed));
+        return false;
+    }
+    SquareArray& sq = st.lngMagicSq;
+    const std::int32_t old = sq(row, col);
+    if (v == old) return true;
+
+    const std::int64_t delta = std::int64_t{v} - old;
+    const LinesThrough before = sumsThrough(sq, row, col);
+    const bool onDiag = row == col, onAnti = row + col == n + 1;
+    LinesThrough after = before;
+    after.row += delta;
+    after.col += delta;
+    if (onDiag) after.diag += delta;
+    if (onAnti) after.anti += delta;
+    const std::int64_t total = std::int64_t{st.lngMagConst} * n + st.constRemainder + delta;
+    const char* overflow = !fits32(after.row)    ? "its row"
+                           : !fits32(after.col)  ? "its column"
+                           : !fits32(after.diag) ? "the diagonal"
+                           : !fits32(after.anti) ? "the antidiagonal"
+                                                 : nullptr;
+    if (overflow) {
+        showFormMessage(s, std::to_string(v) + " in row " + std::to_string(row) + ", column " +
+                               std::to_string(col) + " would make the sum of " + overflow +
+                               " too large for 32 bits!");
+        return false;
+    }
+
+    sq(row, col) = v;
+    auto columnWidth = [&s] {
+        std::int16_t width = 0;
+        trapStep(s, [&] { width = num::round16(s.win.magConstWidth() * 1.5); });
+        return width;
+    };
+    const std::int16_t oldWidth = columnWidth();
+    modMsCalcs::setUserConstant(s, total);
+    std::string method = s.win.caption(Caption::lblMethod);
+    const std::string suffix = kEditedSuffix;
+    if (method.size() < suffix.size() ||
+        method.compare(method.size() - suffix.size(), suffix.size(), suffix) != 0)
+        s.win.setCaption(Caption::lblMethod, method + suffix);
+
+    GridCells& g = s.grid.cells();
+    if (g.rows() != n + 1 || g.cols() != n + 2) {
+        // The grid is not the square's: show it whole.
+        if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
+        return true;
+    }
+    // The columns as ShowSquare sizes them, from the constant's label. Set
+    // again when that width changed, or when a text written here is longer
+    // than the one it replaces, so that a view that fits its columns to the
+    // widest text measures it (a look at every cell: not for every edit).
+    const std::int16_t width = columnWidth();
+    auto longer = [](std::int64_t now, std::int64_t before) {
+        return std::to_string(now).size() > std::to_string(before).size();
+    };
+    if (width != oldWidth || longer(v, old) || longer(after.row, before.row) ||
+        longer(after.col, before.col) || (onDiag && longer(after.diag, before.diag)) ||
+        (onAnti && longer(after.anti, before.anti)))
+        for (std::int32_t c = 0; c <= n + 1; ++c)
+            trapStep(s, [&] { s.grid.setColWidth(c, width); });
+    g.putNumber(row, col, v);
+    g.putNumber(row, 0, static_cast<std::int32_t>(after.row));
+    g.putNumber(0, col, static_cast<std::int32_t>(after.col));
+    if (onDiag) g.putNumber(0, 0, static_cast<std::int32_t>(after.diag));
+    if (onAnti) g.putNumber(0, n + 1, static_cast<std::int32_t>(after.anti));
+
+    // A constant that is not whole is missed by every line.
+    bool magic = false;
+    if (st.constRemainder != 0 || borderMatches(g, n, st.lngMagConst, magic)) {
+        s.win.setVisible(Picture::imgNotMagic, !magic);
+        s.win.setVisible(Picture::imgMagic, magic);
+        s.win.setEnabled(Control::cmdSaveSq, magic);
+    } else {
+        modMsCalcs::TestSquare(s);
+    }
+    return true;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Undo and redo of the commands that change the square. The history is a list
+// of square states with a cursor on the current one; a command run through
+// record() that leaves a different square adds the new state after the
+// cursor (dropping what had been undone). Only the square's own state is
+// kept: its numbers, order, progression, constant, the order field and the
+// two labels; the cell picks, the direction options and the check boxes are
+// left as they are on undo and redo. Older states are dropped first when the
+// history would pass its memory budget. A step that changes few numbers (a
+// cell edit, an exchange) is kept as those changes, not as a whole square.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Session.h"
+
+namespace history {
+
+struct SquareSnapshot {
+    std::int16_t n = 0;
+    std::int16_t a = 0;
+    std::int16_t d = 0;
+    std::int32_t constant = 0;
+    std::int32_t remainder = 0;
+    std::vector<std::int32_t> cells;  // n * n, row by row; empty when unallocated
+    std::string orderText;
+    std::string constantCaption;
+    std::string method;
+
+    // Every field; the order field's text included.
+    bool operator==(const SquareSnapshot& o) const;
+    std::size_t bytes() const;
+};
+
+// `storage` is a used cell buffer to take the numbers into: at order 1625 a
+// fresh one is 10 MB of new pages for the system to find. Without
+// `withCells`, everything but the numbers.
+SquareSnapshot takeSnapshot(const Session& s, std::vector<std::int32_t> storage = {},
+                            bool withCells = true);
+// True when the session's square is the one of the snapshot (the order
+// field, which the user may have typed into, left out).
+bool sameSquare(const Session& s, const SquareSnapshot& snap);
+// Makes the snapshot's square the current one: state, field and labels, then
+// shown and tested as after any command.
+void restoreSnapshot(Session& s, const SquareSnapshot& snap);
+
+// 100 steps of order 100 take 4 MB; at order 1625 one state is 10 MiB, so
+// this holds 24 steps there.
+constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+
+class History {
+  public:
+    explicit History(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+    // Runs the command; a changed square becomes a step.
+    template <class Command>
+    void record(Session& s, Command&& command) {
+        if (entries_.empty()) reset(s);
+        std::forward<Command>(command)();
+        commit(s);
+    }
+
+    // Forgets every step; the current square is where undo stops.
+    void reset(const Session& s);
+    // A square changed outside record() becomes a step now.
+    void commit(const Session& s);
+
+    // False, with nothing changed, when there is no step to go.
+    bool undo(Session& s);
+    bool redo(Session& s);
+    bool canUndo() const { return cursor_ > 0; }
+    bool canRedo() const { return cursor_ + 1 < entries_.size(); }
+
+    // Steps that can be undone and redone together, and their memory.
+    std::size_t steps() const { return entries_.empty() ? 0 : entries_.size() - 1; }
+    std::size_t bytes() const { return bytes_; }
+
+  private:
+    struct Change {
+        std::size_t index;
+        std::int32_t before, after;
+    };
+    using Cells = std::shared_ptr<std::vector<std::int32_t>>;
+    struct Entry {
+        SquareSnapshot square;        // everything but the numbers
+        Cells full;                   // the numbers, or none for a step of few changes
+        std::vector<Change> changes;  // from the entry before, when full is none
+        std::size_t bytes() const;
+    };
+
+    // The numbers of the entry at `k`, from the nearest whole entry before it.
+    Cells materialize(std::size_t k) const;
+    // Drops the oldest entry; a buffer of numbers it leaves is returned.
+    Cells dropOldest();
+    void recount();
+    // The current square has current_'s own, which nobody else holds.
+    void ownCurrent();
+
+    std::size_t budget_;
+    std::deque<Entry> entries_;
+    std::size_t cursor_ = 0;
+    // The numbers of the entry at the cursor; the entry's own when it is whole.
+    Cells current_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace history

@@ -1,0 +1,195 @@
+// The user's own square in the window: typing over a cell (its sums turn red
+// and Undo takes it back), Space as a pick, copy and paste, the square's
+// files, and the properties window following the square.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+
+#include "ui/EditCommands.h"
+#include "ui/frmProperties.h"
+#include "ui/tests/EditControls.h"
+#include "ui/tests/WindowTestSupport.h"
+
+namespace {
+
+// Answers the file questions with the names a test gives.
+class FakeDialogs : public SquareDialogs {
+  public:
+    std::optional<QString> open, exported;
+    QString proposed;
+    std::optional<QString> openFileName(QWidget*) override { return open; }
+    std::optional<QString> exportFileName(QWidget*, const QString& p) override {
+        proposed = p;
+        return exported;
+    }
+};
+
+class EditWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        auto d = std::make_unique<FakeDialogs>();
+        dialogs = d.get();
+        edit().setDialogs(std::move(d));
+    }
+    // Types into a cell's editor and commits it with Enter, as a user does.
+    void typeIntoCell(int r, int c, const QString& text) {
+        clickCell(r, c);
+        QTest::keyClicks(grid().viewport(), text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        // The editor is the grid's own child, over its viewport.
+        ASSERT_TRUE(editor && grid().isAncestorOf(editor) && editor != &grid())
+            << "no editor opened";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits once the editor has had the key, and the
+        // window takes the commit after that: two rounds of the event loop.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // A shortcut pressed where the focus is, as the keyboard would.
+    void keys(const char* sequence) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keySequence(target, QKeySequence(QString::fromLatin1(sequence)));
+    }
+    EditControls menus() { return EditControls(*w); }
+    FakeDialogs* dialogs = nullptr;
+};
+
+TEST_F(EditWindowTest, AnEditTurnsItsSumsRedAndUndoTakesItBack) {
+    // The order-3 square: 8 1 6 / 3 5 7 / 4 9 2.
+    const auto before = gridTexts();
+    for (int i = 0; i <= 3; ++i) EXPECT_FALSE(grid().sumDrawnRed(i, 0)) << i;
+    typeIntoCell(2, 3, "70");
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().c_str();
+    EXPECT_EQ(cell(2, 3), "70");
+    EXPECT_EQ(cell(2, 0), "78");
+    EXPECT_EQ(ui->lblMagConst->text(), "36");
+    EXPECT_EQ(ui->lblMethod->text(), QString::fromUtf8("de la Loubère (edited)"));
+    // Row 2 and column 3 miss 36, and so do the rows and diagonals that kept 15.
+    EXPECT_TRUE(grid().sumDrawnRed(2, 0));
+    EXPECT_TRUE(grid().sumDrawnRed(0, 3));
+    EXPECT_TRUE(grid().sumDrawnRed(0, 0));
+    EXPECT_EQ(grid().model()->headerData(1, Qt::Vertical, Qt::ForegroundRole).value<QBrush>(),
+              QBrush(Qt::red));
+    EXPECT_TRUE(ui->imgNotMagic->isVisible());
+    EXPECT_FALSE(ui->cmdSaveSq->isEnabled());
+    EXPECT_TRUE(menus().mnuUndo->isEnabled());
+
+    keys("Ctrl+Z");
+    EXPECT_EQ(gridTexts(), before);
+    EXPECT_EQ(ui->lblMagConst->text(), "15");
+    EXPECT_EQ(ui->lblMethod->text(), QString::fromUtf8("de la Loubère"));
+    EXPECT_FALSE(grid().sumDrawnRed(2, 0));
+    EXPECT_TRUE(ui->imgMagic->isVisible());
+    EXPECT_TRUE(ui->cmdSaveSq->isEnabled());
+    EXPECT_FALSE(menus().mnuUndo->isEnabled());
+    EXPECT_TRUE(menus().mnuRedo->isEnabled());
+    keys("Ctrl+Shift+Z");
+    EXPECT_EQ(cell(2, 3), "70");
+}
+
+TEST_F(EditWindowTest, ARefusedEditIsOneMessageAndTheCellStays) {
+    const auto before = gridTexts();
+    typeIntoCell(1, 1, "9999999999");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "\"9999999999\" is out of range (-2147483648 to 2147483647)!");
+    EXPECT_EQ(gridTexts(), before);
+    EXPECT_FALSE(menus().mnuUndo->isEnabled());
+    // A letter opens no editor at all.
+    clickCell(1, 1);
+    QTest::keyClicks(grid().viewport(), "x");
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+}
+
+TEST_F(EditWindowTest, SpacePicksTheCurrentCellAsAClickWould) {
+    clickCell(1, 1);
+    QTest::keyClick(grid().viewport(), Qt::Key_Right);
+    QTest::keyClick(grid().viewport(), Qt::Key_Down);
+    QTest::keyClick(grid().viewport(), Qt::Key_Space);
+    // The click set the first cell, Space the second.
+    EXPECT_EQ(captions({ui->lblRowPosA, ui->lblColPosA, ui->lblRowPosB, ui->lblColPosB}),
+              "1 1 2 2");
+    EXPECT_EQ(captions({ui->lblRowPos, ui->lblColPos}), "2 2");
+}
+
+TEST_F(EditWindowTest, PasteCopyOpenAndExport) {
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("16\t3\t2\t13\n5\t10\t11\t8\n9\t6\t7\t12\n"
+                       "4\t15\t14\t1\n"));
+    grid().setFocus();
+    keys("Ctrl+V");
+    ASSERT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ui->txtNOrder->text(), "4");
+    EXPECT_EQ(ui->lblMethod->text(), "Pasted");
+    EXPECT_EQ(body(), "16 3 2 13 / 5 10 11 8 / 9 6 7 12 / 4 15 14 1");
+    EXPECT_TRUE(ui->imgMagic->isVisible());
+
+    // A bad clipboard: one message, the square as it was.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 2\n3\n"));
+    keys("Ctrl+V");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "Line 2 has 1 number, but line 1 has 2!");
+    EXPECT_EQ(ui->lblMethod->text(), "Pasted");
+
+    // Copy: the whole square, or the selected block.
+    keys("Ctrl+C");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "16\t3\t2\t13\n5\t10\t11\t8\n9\t6\t7\t12\n4\t15\t14\t1\n");
+    clickCell(2, 2);
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid().cellRect(3, 3).center());
+    keys("Ctrl+C");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "10\t11\n6\t7\n");
+
+    // Export, then open what was written.
+    dialogs->exported = dir.path() + "/square.json";
+    menus().mnuExportSquare->trigger();
+    EXPECT_EQ(dialogs->proposed, "Square4.csv");
+    QFile json(*dialogs->exported);
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(json.readAll(),
+              "{\"order\":4,\"square\":[[16,3,2,13],[5,10,11,8],[9,6,7,12],[4,15,14,1]]}\n");
+    dialogs->exported = dir.path() + "/square.csv";
+    menus().mnuExportSquare->trigger();
+    dialogs->open = *dialogs->exported;
+    typeOrder("5");
+    press(ui->cmdCalcConst);
+    menus().mnuOpenSquare->trigger();
+    EXPECT_EQ(ui->lblMethod->text(), "Opened");
+    EXPECT_EQ(body(), "16 3 2 13 / 5 10 11 8 / 9 6 7 12 / 4 15 14 1");
+    // An export that cannot be written is the report's Save's message.
+    dialogs->exported = dir.path() + "/no/such/folder/square.csv";
+    menus().mnuExportSquare->trigger();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].rfind("Error: 75 - Cannot write ", 0), 0u) << boxes.shown[1];
+}
+
+TEST_F(EditWindowTest, ThePropertiesWindowFollowsTheSquare) {
+    keys("Ctrl+I");
+    frmProperties* window = edit().propertiesWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const PropertiesControls props(*window);
+    const PropertiesControls* p = &props;
+    EXPECT_EQ(p->lblMagic->text(), "yes");
+    EXPECT_EQ(p->lblAssociative->text(), "yes");
+    EXPECT_EQ(p->lblConstant->text(), "15");
+    EXPECT_EQ(p->lblTotal->text(), "45");
+    EXPECT_EQ(p->lstFailing->count(), 0);
+    // Exchanging two cells makes lines fail; the window follows at once.
+    ui->chkOneRowColIntCh->setChecked(false);
+    clickCell(1, 1);
+    clickCell(1, 2);
+    press(ui->cmdInterchange);
+    EXPECT_EQ(p->lblMagic->text(), "no");
+    EXPECT_EQ(p->lblFailing->text(), "3 lines miss the constant:");
+    EXPECT_EQ(p->lstFailing->item(0)->text(), "column 1: sum 8, difference -7");
+    // One window: asking again brings the same one forward.
+    menus().mnuProperties->trigger();
+    EXPECT_EQ(edit().propertiesWindow(), window);
+}
+
+}  // namespace
