@@ -19,7 +19,7 @@ std::optional<std::string> endingDecimal(std::int64_t num, std::int64_t den) {
     if (rest != 1) return std::nullopt;
     const bool negative = num < 0;
     const std::int64_t mag = negative ? -num : num;
-    std::string text = (negative ? "-" : "") + std::to_string(mag / den);
+    std::string text = std::string(negative ? "-" : "") + std::to_string(mag / den);
     std::int64_t r = mag % den;
     if (r != 0) text += '.';
     while (r != 0) {

@@ -13,7 +13,7 @@ bool isSeparator(char c) {
 }
 
 std::string lineText(std::size_t line) {
-    return "Line " + std::to_string(line);
+    return std::string("Line ") + std::to_string(line);
 }
 
 // "1 number", "3 numbers".
@@ -24,8 +24,8 @@ std::string counted(std::size_t count, const char* noun) {
 // A number as the user wrote it, cut short when it is long.
 std::string shown(std::string_view token) {
     constexpr std::size_t kMax = 24;
-    if (token.size() <= kMax) return "\"" + std::string(token) + "\"";
-    return "\"" + std::string(token.substr(0, kMax)) + "...\"";
+    if (token.size() <= kMax) return std::string("\"") + std::string(token) + "\"";
+    return std::string("\"") + std::string(token.substr(0, kMax)) + "...\"";
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ std::string writeSquareText(const std::int32_t* cells, std::int32_t rows, std::i
     };
     const bool json = format == TextFormat::Json;
     const char sep = format == TextFormat::Tsv ? '\t' : ',';
-    if (json) out += "{\"order\":" + std::to_string(rows) + ",\"square\":[";
+    if (json) out += std::string("{\"order\":") + std::to_string(rows) + ",\"square\":[";
     for (std::int32_t r = 0; r < rows; ++r) {
         if (json) out += r > 0 ? ",[" : "[";
         for (std::int32_t c = 0; c < cols; ++c) {
