@@ -34,9 +34,9 @@ LineSums lineSums(const std::int32_t* cells, std::int32_t n) {
 
 std::optional<std::string> firstSumOutOf32(const LineSums& sums) {
     for (std::size_t i = 0; i < sums.rows.size(); ++i)
-        if (!fits32(sums.rows[i])) return "row " + std::to_string(i + 1);
+        if (!fits32(sums.rows[i])) return std::string("row ") + std::to_string(i + 1);
     for (std::size_t j = 0; j < sums.cols.size(); ++j)
-        if (!fits32(sums.cols[j])) return "column " + std::to_string(j + 1);
+        if (!fits32(sums.cols[j])) return std::string("column ") + std::to_string(j + 1);
     if (!fits32(sums.diagonal)) return std::string("diagonal");
     if (!fits32(sums.antiDiagonal)) return std::string("antidiagonal");
     return std::nullopt;

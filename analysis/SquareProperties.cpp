@@ -164,9 +164,9 @@ std::vector<FailingLine> failingLines(const LineSums& sums) {
         if (diff != 0) out.push_back({std::move(name), sum, diff});
     };
     for (std::size_t i = 0; i < sums.rows.size(); ++i)
-        check("row " + std::to_string(i + 1), sums.rows[i]);
+        check(std::string("row ") + std::to_string(i + 1), sums.rows[i]);
     for (std::size_t j = 0; j < sums.cols.size(); ++j)
-        check("column " + std::to_string(j + 1), sums.cols[j]);
+        check(std::string("column ") + std::to_string(j + 1), sums.cols[j]);
     check("diagonal", sums.diagonal);
     check("antidiagonal", sums.antiDiagonal);
     return out;

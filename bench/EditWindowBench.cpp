@@ -47,6 +47,8 @@ void WindowCellEdit1625(benchmark::State& state) {
     for (auto _ : state) {
         // What the cell editor's commit runs, then the repaint.
         edit.flxgrdMagicSq_CellEdited(5, 5, changed ? original : other);
+        // Back in the event loop the grid takes the change in.
+        QCoreApplication::processEvents();
         w.repaint();
         changed = !changed;
     }
@@ -66,6 +68,7 @@ void WindowUndoRedo1625(benchmark::State& state) {
             edit.mnuUndo_Click();
         else
             edit.mnuRedo_Click();
+        QCoreApplication::processEvents();
         w.repaint();
         undo = !undo;
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const char* caption, QList<QKeySequence> keys = {}) {
+QAction* item(QMenu* menu, const char* name, const char* caption,
+              const QList<QKeySequence>& keys = {}) {
     auto* a = new QAction(QString::fromLatin1(caption), menu);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcuts(keys);
