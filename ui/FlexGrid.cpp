@@ -110,16 +110,29 @@ void FlexGrid::applyWidths() {
         return std::max(px(std::max<int>(twips, 0)), narrowest);
     };
     if (widths_.empty()) return;
-    verticalHeader()->setFixedWidth(pixels(widths_[0]));
+    // A size the header already has is not set again: setting it lays out
+    // the whole view and measures the header texts anew, which an edit that
+    // keeps every width would pay for nothing.
+    QHeaderView* v = verticalHeader();
+    if (const int fixed = pixels(widths_[0]);
+        v->width() != fixed || v->minimumWidth() != fixed || v->maximumWidth() != fixed)
+        v->setFixedWidth(fixed);
     QHeaderView* h = horizontalHeader();
     const bool uniform = std::all_of(widths_.begin() + 1, widths_.end(),
                                      [&](std::int16_t w) { return w == widths_.back(); });
     // Every column as wide as the next is the usual case: one default size
     // instead of a resize per section.
     if (uniform) {
-        if (widths_.size() > 1) h->setDefaultSectionSize(pixels(widths_.back()));
+        if (widths_.size() <= 1) return;
+        const int size = pixels(widths_.back());
+        const bool allAtSize = h->defaultSectionSize() == size &&
+                               (h->count() == 0 || (h->sectionSize(0) == size &&
+                                                    h->sectionSize(h->count() - 1) == size));
+        if (!allAtSize || !uniformSections_) h->setDefaultSectionSize(size);
+        uniformSections_ = true;
         return;
     }
+    uniformSections_ = false;
     for (std::size_t c = 1; c < widths_.size(); ++c)
         h->resizeSection(static_cast<int>(c - 1), pixels(widths_[c]));
 }

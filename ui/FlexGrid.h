@@ -79,6 +79,8 @@ class FlexGrid : public QTableView, public GridPort {
     QAbstractButton* corner_ = nullptr;
     std::vector<std::int16_t> widths_;
     bool widthsPending_ = false;
+    // Every section was last given the default size, none a size of its own.
+    bool uniformSections_ = false;
     bool showPending_ = false;
     std::int32_t rowSel_ = 1;
     std::int32_t colSel_ = 1;

@@ -83,8 +83,9 @@ void GridModel::reloadIfResized() {
 }
 
 void GridModel::contentsChanged() {
+    // The headers are not told: their sizes are fixed, so the owner only
+    // repaints them, and a header told of new data would measure every
+    // section's text again at the next layout.
     if (rows_ > 1 && cols_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2), {Qt::DisplayRole});
-    if (cols_ > 1) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 2);
-    if (rows_ > 1) emit headerDataChanged(Qt::Vertical, 0, rows_ - 2);
 }

@@ -40,7 +40,8 @@ class GridModel : public QAbstractTableModel {
     void reload();
     // The same, only when the store's size is not the one the views know.
     void reloadIfResized();
-    // Cells were written in place: the views redraw what they show.
+    // Cells were written in place: the body's views redraw what they show;
+    // the fixed cells' headers are for the owner to repaint.
     void contentsChanged();
 
   private:
