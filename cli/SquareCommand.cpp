@@ -4,6 +4,7 @@
 // ORDER in the order field or takes the square read from FILE, runs the
 // actions in the order given (each one a step that --undo takes back), then
 // prints the result.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -271,12 +272,17 @@ int runSquareCommand(int argc, char** argv) {
     } catch (const UsageError& e) {
         return reportUsage(e);
     }
+    const auto isUndoOrRedo = [](const Action& a) {
+        const Simple* simple = std::get_if<Simple>(&a);
+        return simple && (*simple == Simple::Undo || *simple == Simple::Redo);
+    };
+    // Keeping steps copies the square; only a run that goes back needs them.
+    const bool keepsSteps = std::any_of(o.actions.begin(), o.actions.end(), isUndoOrRedo);
     history::History steps;
-    steps.reset(run.s);
+    if (keepsSteps) steps.reset(run.s);
     Runner runner{run, steps};
     for (const Action& a : o.actions) {
-        const Simple* simple = std::get_if<Simple>(&a);
-        if (simple && (*simple == Simple::Undo || *simple == Simple::Redo))
+        if (!keepsSteps || isUndoOrRedo(a))
             std::visit(runner, a);
         else
             steps.record(run.s, [&] { std::visit(runner, a); });
