@@ -28,6 +28,7 @@ class NoPointer : public MousePointerPort {
 };
 
 struct CliSession {
+    CliSession() { grid.cells().setFollowsSquare(true); }
     MemoryGrid grid;
     HeadlessWindow win;
     StderrMessageBox msgBox;

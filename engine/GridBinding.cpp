@@ -38,8 +38,7 @@ bool ShowSquare(Session& s) {
     for (std::int32_t c = 0; c <= n + 1; ++c) trapStep(s, [&] { s.grid.setColWidth(c, width); });
 
     for (std::int32_t r = 1; r <= n; ++r) cells.putEmpty(r, n + 1);
-    const std::int32_t* row = st.lngMagicSq.data();
-    for (std::int32_t r = 1; r <= n; ++r, row += n) cells.putNumbers(r, 1, row, n);
+    cells.showSquare(st.lngMagicSq);
     return true;
 }
 

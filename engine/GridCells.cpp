@@ -6,9 +6,13 @@
 
 #include "base/Numeric.h"
 #include "base/RuntimeError.h"
+#include "engine/SquareArray.h"
 
 void GridCells::resize(std::int32_t rows, std::int32_t cols) {
     changed();
+    // A new size ends the following: every cell starts empty in the grid's own storage.
+    square_ = nullptr;
+    squareN_ = 0;
     const std::int64_t count = std::int64_t{rows} * cols;
     auto fail = [this] {
         rows_ = cols_ = 0;
@@ -68,8 +72,9 @@ void GridCells::setText(std::int32_t r, std::int32_t c, const std::string& text)
     } else if (plainInteger(text, v)) {
         putNumber(r, c, v);
     } else {
-        const auto i = index(r, c);
         changed();
+        if (square_ && inSquare(r, c)) stopFollowing();
+        const auto i = index(r, c);
         texts_[i] = text;
         numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     }
@@ -83,6 +88,9 @@ void GridCells::setNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
 void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values,
                            std::int32_t count) {
     changed();
+    // Row 0 and the cells right of the square lie in a row of the following
+    // layout too; a run into the square is written to the grid's own copy.
+    if (square_ && r >= 1 && c <= squareN_ && c + count > 1) stopFollowing();
     const auto first = index(r, c);
     const auto last = first + static_cast<std::size_t>(count);
     if (!texts_.empty()) {
@@ -97,6 +105,10 @@ void GridCells::putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* v
 }
 
 const std::int32_t* GridCells::numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const {
+    if (square_ && r >= 1 && c <= squareN_ && c + count > 1) {
+        if (c < 1 || c + count - 1 > squareN_ || !squareReadable()) return nullptr;
+        return square_->data() + static_cast<std::size_t>(r - 1) * squareN_ + (c - 1);
+    }
     const auto first = index(r, c);
     const auto last = first + static_cast<std::size_t>(count);
     std::size_t i = first;
@@ -111,6 +123,8 @@ const std::int32_t* GridCells::numberRun(std::int32_t r, std::int32_t c, std::in
 
 std::string GridCells::text(std::int32_t r, std::int32_t c) const {
     check(r, c);
+    if (square_ && inSquare(r, c))
+        return squareReadable() ? std::to_string(squareNumber(r, c)) : std::string();
     const auto i = index(r, c);
     if (numberAt(i)) return std::to_string(numbers_[i]);
     const auto t = texts_.find(i);
@@ -119,6 +133,10 @@ std::string GridCells::text(std::int32_t r, std::int32_t c) const {
 
 double GridCells::value(std::int32_t r, std::int32_t c) const {
     check(r, c);
+    if (square_ && inSquare(r, c)) {
+        if (!squareReadable()) throw RuntimeError(err::TypeMismatch);
+        return squareNumber(r, c);
+    }
     const auto i = index(r, c);
     if (numberAt(i)) return numbers_[i];
     const auto t = texts_.find(i);
@@ -126,4 +144,96 @@ double GridCells::value(std::int32_t r, std::int32_t c) const {
         if (const auto v = num::parseNumber(t->second)) return *v;
     }
     throw RuntimeError(err::TypeMismatch);
+}
+
+void GridCells::showSquare(const SquareArray& square) {
+    const std::int32_t n = square.order();
+    if (n < 1 || n >= rows_ || n >= cols_) throw RuntimeError(err::InvalidGridIndex);
+    if (square_) stopFollowing();
+    if (!followsSquare_ || rows_ != n + 1) {
+        const std::int32_t* row = square.data();
+        for (std::int32_t r = 1; r <= n; ++r, row += n) putNumbers(r, 1, row, n);
+        return;
+    }
+    changed();
+    // The cells around the square move to storage of their own; the rest of
+    // the grid's storage goes unused, so it is given back untouched.
+    const auto cols = static_cast<std::size_t>(cols_);
+    const auto right = cols - 1 - static_cast<std::size_t>(n);
+    const std::size_t around = cols + static_cast<std::size_t>(n) * (1 + right);
+    FreshArray<std::int32_t> numbers(around);
+    FreshArray<std::uint64_t> bits((around + 63) / 64);
+    std::unordered_map<std::size_t, std::string> texts;
+    std::size_t k = 0;
+    auto move = [&](std::int32_t r, std::int32_t c) {
+        const auto i = index(r, c);
+        if (numberAt(i)) {
+            numbers[k] = numbers_[i];
+            bits[k / 64] |= std::uint64_t{1} << (k % 64);
+        } else if (const auto t = texts_.find(i); t != texts_.end()) {
+            texts.emplace(k, t->second);
+        }
+        ++k;
+    };
+    for (std::int32_t c = 0; c < cols_; ++c) move(0, c);
+    for (std::int32_t r = 1; r <= n; ++r) move(r, 0);
+    for (std::int32_t r = 1; r <= n; ++r)
+        for (std::int32_t c = n + 1; c < cols_; ++c) move(r, c);
+    numbers_ = std::move(numbers);
+    numberBits_ = std::move(bits);
+    texts_ = std::move(texts);
+    square_ = &square;
+    squareN_ = n;
+}
+
+bool GridCells::squareReadable() const {
+    return square_->allocated() && square_->order() == squareN_;
+}
+
+std::int32_t GridCells::squareNumber(std::int32_t r, std::int32_t c) const {
+    if (!squareReadable()) return 0;
+    return (*square_)(r, c);
+}
+
+void GridCells::stopFollowing() {
+    const auto count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
+    FreshArray<std::int32_t> numbers;
+    FreshArray<std::uint64_t> bits;
+    try {
+        numbers = FreshArray<std::int32_t>(count);
+        bits = FreshArray<std::uint64_t>((count + 63) / 64);
+    } catch (const std::bad_alloc&) {
+        throw RuntimeError(err::GridOutOfMemory);
+    }
+    std::unordered_map<std::size_t, std::string> texts;
+    const auto cols = static_cast<std::size_t>(cols_);
+    auto move = [&](std::int32_t r, std::int32_t c) {
+        const auto from = index(r, c);
+        const auto to = static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c);
+        if (numberAt(from)) {
+            numbers[to] = numbers_[from];
+            bits[to / 64] |= std::uint64_t{1} << (to % 64);
+        } else if (const auto t = texts_.find(from); t != texts_.end()) {
+            texts.emplace(to, t->second);
+        }
+    };
+    for (std::int32_t c = 0; c < cols_; ++c) move(0, c);
+    for (std::int32_t r = 1; r < rows_; ++r) {
+        move(r, 0);
+        for (std::int32_t c = squareN_ + 1; c < cols_; ++c) move(r, c);
+    }
+    if (squareReadable()) {
+        const std::int32_t* row = square_->data();
+        for (std::int32_t r = 1; r <= squareN_; ++r, row += squareN_) {
+            const auto first = static_cast<std::size_t>(r) * cols + 1;
+            std::copy(row, row + squareN_, numbers.data() + first);
+            for (auto i = first; i < first + static_cast<std::size_t>(squareN_); ++i)
+                bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    numbers_ = std::move(numbers);
+    numberBits_ = std::move(bits);
+    texts_ = std::move(texts);
+    square_ = nullptr;
+    squareN_ = 0;
 }

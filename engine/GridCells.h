@@ -4,6 +4,10 @@
 // that is not a plain integer keep a string. A cell neither is empty.
 // Reading a number cell gives its decimal text, exactly as if that text had
 // been stored. Shared by the in-memory grid and the Qt grid's model.
+//
+// A grid may follow the square it shows (see setFollowsSquare): its body cells
+// are then the square's own numbers, read where they are, and the grid keeps
+// only the cells around them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +16,8 @@
 #include <vector>
 
 #include "engine/FreshArray.h"
+
+class SquareArray;
 
 class GridCells {
   public:
@@ -41,11 +47,36 @@ class GridCells {
     // text is not a number (an empty cell included), error 381 outside the grid.
     double value(std::int32_t r, std::int32_t c) const;
 
+    // Rows and columns 1..n show the n x n square's numbers; the grid has at
+    // least n + 1 rows and columns. Written as a copy, or, in a grid that
+    // follows squares, by reading the square itself from then on.
+    void showSquare(const SquareArray& square);
+
+    // For a grid nobody looks at while a command runs (kolvane-cli's): every
+    // command that changes the square shows it again, and one that fails leaves
+    // it as it was, so reading the square where it is shows what a copy would,
+    // without a second order-n array. Writing a body cell, or a square whose
+    // order has changed, ends the following: the body becomes the grid's own
+    // copy of what it showed (empty cells when the order changed), as in a
+    // grid that copies. Off by default; takes effect at the next showSquare.
+    void setFollowsSquare(bool on) { followsSquare_ = on; }
+    bool following() const { return square_ != nullptr; }
+
     // Fast paths for loops that stay inside the grid: no bounds check.
-    bool isNumber(std::int32_t r, std::int32_t c) const { return numberAt(index(r, c)); }
-    std::int32_t number(std::int32_t r, std::int32_t c) const { return numbers_[index(r, c)]; }
+    bool isNumber(std::int32_t r, std::int32_t c) const {
+        if (square_ && inSquare(r, c)) [[unlikely]]
+            return squareReadable();
+        return numberAt(index(r, c));
+    }
+    std::int32_t number(std::int32_t r, std::int32_t c) const {
+        if (square_ && inSquare(r, c)) [[unlikely]]
+            return squareNumber(r, c);
+        return numbers_[index(r, c)];
+    }
     void putNumber(std::int32_t r, std::int32_t c, std::int32_t v) {
         changed();
+        if (square_ && inSquare(r, c)) [[unlikely]]
+            stopFollowing();
         const auto i = index(r, c);
         if (!texts_.empty()) texts_.erase(i);
         numbers_[i] = v;
@@ -53,6 +84,8 @@ class GridCells {
     }
     void putEmpty(std::int32_t r, std::int32_t c) {
         changed();
+        if (square_ && inSquare(r, c)) [[unlikely]]
+            stopFollowing();
         const auto i = index(r, c);
         if (!texts_.empty()) texts_.erase(i);
         numberBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
@@ -60,7 +93,9 @@ class GridCells {
 
     // The same for a run of count cells of row r from column c on, for loops
     // over whole rows: numbers written at once, and the run's numbers in place
-    // when every cell of it is a number (else nullptr).
+    // when every cell of it is a number (else nullptr; in a grid that follows
+    // a square also for a run that is not all inside the square or all in
+    // row 0).
     void putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values, std::int32_t count);
     const std::int32_t* numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const;
 
@@ -70,10 +105,27 @@ class GridCells {
 
   private:
     bool numberAt(std::size_t i) const { return (numberBits_[i / 64] >> (i % 64)) & 1u; }
+    // The cell's place in the grid's own storage: row by row, or, while
+    // following, row 0, then column 0 of rows 1.., then the columns right of
+    // the square row by row (the square's cells have none).
     std::size_t index(std::int32_t r, std::int32_t c) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
-               static_cast<std::size_t>(c);
+        const auto cols = static_cast<std::size_t>(cols_);
+        if (square_) [[unlikely]] {
+            if (r == 0) return static_cast<std::size_t>(c);
+            const auto rows = static_cast<std::size_t>(rows_);
+            if (c == 0) return cols + static_cast<std::size_t>(r - 1);
+            const auto right = cols - 1 - static_cast<std::size_t>(squareN_);
+            return cols + (rows - 1) + static_cast<std::size_t>(r - 1) * right +
+                   static_cast<std::size_t>(c - 1 - squareN_);
+        }
+        return static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c);
     }
+    bool inSquare(std::int32_t r, std::int32_t c) const {
+        return r >= 1 && c >= 1 && r <= squareN_ && c <= squareN_;
+    }
+    bool squareReadable() const;
+    std::int32_t squareNumber(std::int32_t r, std::int32_t c) const;
+    void stopFollowing();
     void check(std::int32_t r, std::int32_t c) const;
     void changed() {
         if (changeTold_ || !onChange_) return;
@@ -90,4 +142,7 @@ class GridCells {
     std::unordered_map<std::size_t, std::string> texts_;
     std::function<void()> onChange_;
     bool changeTold_ = false;
+    bool followsSquare_ = false;
+    const SquareArray* square_ = nullptr;  // the square followed, if any
+    std::int32_t squareN_ = 0;             // its order when it was shown
 };

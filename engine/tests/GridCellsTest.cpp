@@ -7,6 +7,7 @@
 
 #include "base/RuntimeError.h"
 #include "engine/GridCells.h"
+#include "engine/SquareArray.h"
 
 namespace {
 
@@ -55,6 +56,90 @@ TEST(GridCells, ReusedOrFreshStorageStartsEmpty) {
         EXPECT_NE(g.numberRun(n, 1, n), nullptr);
         EXPECT_EQ(g.number(n / 2, n / 2), 9);
     }
+}
+
+// Every cell of a grid that follows its square reads as in one that copied it.
+void expectSameCells(const GridCells& followed, const GridCells& copied, const char* when) {
+    ASSERT_EQ(followed.rows(), copied.rows()) << when;
+    ASSERT_EQ(followed.cols(), copied.cols()) << when;
+    for (std::int32_t r = 0; r < copied.rows(); ++r) {
+        for (std::int32_t c = 0; c < copied.cols(); ++c) {
+            ASSERT_EQ(followed.text(r, c), copied.text(r, c)) << when << ": " << r << ", " << c;
+            ASSERT_EQ(followed.isNumber(r, c), copied.isNumber(r, c))
+                << when << ": " << r << ", " << c;
+            if (copied.isNumber(r, c)) {
+                ASSERT_EQ(followed.number(r, c), copied.number(r, c));
+            }
+        }
+    }
+}
+
+// A square of order n whose numbers all differ: 10 r + c.
+SquareArray squareOf(std::int32_t n) {
+    SquareArray sq;
+    sq.redim(n);
+    for (std::int32_t r = 1; r <= n; ++r)
+        for (std::int32_t c = 1; c <= n; ++c) sq(r, c) = 10 * r + c;
+    return sq;
+}
+
+// Both grids sized as the main window's (n + 1 rows, n + 2 columns), the
+// square shown, then the sums and a text written around it.
+void showWithBorders(GridCells& g, const SquareArray& sq) {
+    const std::int32_t n = sq.order();
+    g.resize(n + 1, n + 2);
+    g.showSquare(sq);
+    for (std::int32_t i = 1; i <= n; ++i) g.putNumber(i, 0, -i);
+    const std::vector<std::int32_t> row0(static_cast<std::size_t>(n) + 2, 7);
+    g.putNumbers(0, 0, row0.data(), n + 2);
+    g.setText(n, n + 1, "x");
+}
+
+TEST(GridCells, AGridThatFollowsItsSquareReadsAsACopyUntilEitherChanges) {
+    for (std::int32_t n : {1, 3, 70}) {
+        SCOPED_TRACE(n);
+        SquareArray sq = squareOf(n);
+        GridCells followed, copied;
+        followed.setFollowsSquare(true);
+        showWithBorders(followed, sq);
+        showWithBorders(copied, sq);
+        ASSERT_TRUE(followed.following());
+        expectSameCells(followed, copied, "shown");
+        ASSERT_NE(followed.numberRun(n, 1, n), nullptr);
+        EXPECT_EQ(followed.numberRun(n, 1, n)[n - 1], 10 * n + n);
+        EXPECT_NE(followed.numberRun(0, 0, n + 2), nullptr);
+        EXPECT_EQ(followed.numberRun(1, 0, 2), nullptr);  // not one piece of storage
+
+        // Writing a body cell makes the grid's own copy of what it showed.
+        followed.setText(1, 1, "edited");
+        copied.setText(1, 1, "edited");
+        EXPECT_FALSE(followed.following());
+        sq(n, n) = -1;  // the square changes after: the copy keeps what it had
+        expectSameCells(followed, copied, "after a write");
+    }
+}
+
+TEST(GridCells, ASquareOfAnotherOrderLeavesTheFollowedCellsEmpty) {
+    SquareArray sq = squareOf(4);
+    GridCells g;
+    g.setFollowsSquare(true);
+    showWithBorders(g, sq);
+    sq.redim(6);  // a new square not yet shown: no cell reads past it
+    EXPECT_EQ(g.text(4, 4), "");
+    EXPECT_FALSE(g.isNumber(2, 3));
+    EXPECT_EQ(g.numberRun(2, 1, 4), nullptr);
+    EXPECT_THROW(g.value(2, 2), RuntimeError);
+    EXPECT_EQ(g.text(4, 0), "-4");
+    g.putNumber(2, 2, 5);  // the own copy: the square's cells empty, the rest kept
+    EXPECT_FALSE(g.following());
+    EXPECT_EQ(g.text(2, 2), "5");
+    EXPECT_EQ(g.text(2, 3), "");
+    EXPECT_EQ(g.text(4, 5), "x");
+    EXPECT_EQ(g.text(0, 5), "7");
+
+    g.resize(8, 9);  // and a new size starts empty, following nothing
+    EXPECT_FALSE(g.following());
+    EXPECT_EQ(g.text(4, 5), "");
 }
 
 }  // namespace
