@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "analysis/SquareText.h"
@@ -47,10 +48,15 @@ EditCommands::EditCommands(frmMain& w, Session& s) : w_(w), s_(s) {
     w_.lblMethod->setWordWrap(true);
     w_.lblMethod->resize(w_.lblMethod->width(), 2 * w_.lblMethod->height());
     buildMenus();
-    connect(w_.flxgrdMagicSq, &FlexGrid::cellEdited, this, &EditCommands::flxgrdMagicSq_CellEdited,
-            // After the editor has closed: a message box then cannot meet a
-            // second commit from the same editor.
-            Qt::QueuedConnection);
+    connect(w_.flxgrdMagicSq, &FlexGrid::cellEdited, this,
+            [this](int row, int col, const QString& text) {
+                // Taken after the editor has closed, so a message box cannot
+                // meet a second commit from the same editor; but before any
+                // other command, which the edit was not typed for.
+                pendingEdit_ = PendingEdit{row, col, text};
+                QMetaObject::invokeMethod(
+                    this, [this] { takePendingEdit(); }, Qt::QueuedConnection);
+            });
     history_.reset(s_);
     followSquare();
 }
@@ -96,7 +102,16 @@ void EditCommands::buildMenus() {
 }
 
 void EditCommands::record(const std::function<void(Session&)>& command) {
+    takePendingEdit();
     history_.record(s_, [&] { command(s_); });
+}
+
+// A commit still waiting when a button is clicked (the click took the focus
+// from the editor) lands on the square it was typed on, before the button's command.
+void EditCommands::takePendingEdit() {
+    if (!pendingEdit_) return;
+    const PendingEdit e = *std::exchange(pendingEdit_, std::nullopt);
+    flxgrdMagicSq_CellEdited(e.row, e.col, e.text);
 }
 
 void EditCommands::followSquare() {
@@ -109,6 +124,7 @@ void EditCommands::followSquare() {
 }
 
 void EditCommands::move(bool (history::History::*step)(Session&)) {
+    takePendingEdit();
     (history_.*step)(s_);
     followSquare();
 }

@@ -6,8 +6,10 @@
 // which records it in the undo history here.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Session.h"
 #include "ui/SquareDialogs.h"
@@ -57,6 +59,7 @@ class EditCommands : public QObject {
     QAction* mnuExportSquare;
 
     void buildMenus();
+    void takePendingEdit();
     // Undo and redo restore a state: not a step of their own.
     void move(bool (history::History::*step)(Session&));
 
@@ -65,4 +68,9 @@ class EditCommands : public QObject {
     history::History history_;
     std::unique_ptr<SquareDialogs> dialogs_;
     QPointer<frmProperties> properties_;
+    struct PendingEdit {
+        int row, col;
+        QString text;
+    };
+    std::optional<PendingEdit> pendingEdit_;
 };

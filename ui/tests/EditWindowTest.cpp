@@ -91,6 +91,27 @@ TEST_F(EditWindowTest, AnEditTurnsItsSumsRedAndUndoTakesItBack) {
     EXPECT_EQ(cell(2, 3), "70");
 }
 
+// The click on Rotate takes the focus from the open editor, which commits
+// then; the edit lands where it was typed, and the rotation turns it.
+TEST_F(EditWindowTest, AnEditLeftOpenByAClickOnAButtonLandsBeforeTheButtonsCommand) {
+    clickCell(1, 1);
+    QTest::keyClicks(grid().viewport(), "4");
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && grid().isAncestorOf(editor) && editor != &grid()) << "no editor opened";
+    QTest::keyClicks(editor, "0");
+    QTest::mouseClick(ui->cmdRotate, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().c_str();
+    // 40 1 6 / 3 5 7 / 4 9 2 turned: 4 3 40 / 9 5 1 / 2 7 6.
+    EXPECT_EQ(cell(1, 3), "40");
+    EXPECT_EQ(cell(1, 1), "4");
+    keys("Ctrl+Z");  // two steps: the rotation, then the edit
+    EXPECT_EQ(cell(1, 1), "40");
+    keys("Ctrl+Z");
+    EXPECT_EQ(cell(1, 1), "8");
+}
+
 TEST_F(EditWindowTest, ARefusedEditIsOneMessageAndTheCellStays) {
     const auto before = gridTexts();
     typeIntoCell(1, 1, "9999999999");
