@@ -17,6 +17,7 @@
 #include "base/SafeFile.h"
 #include "qtcommon/HelpContext.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlace.h"
 #include "ui/frmMain.h"
 #include "ui/frmProperties.h"
 #include "ui/logic/CellEdit.h"
@@ -175,6 +176,8 @@ void EditCommands::mnuProperties_Click() {
     if (!properties_) {
         properties_ = new frmProperties(&w_);
         properties_->setAttribute(Qt::WA_DeleteOnClose);
+        // The yes/no lines and a few failing lines at least.
+        placeBesideMain(*properties_, w_, 360);
     }
     const SquareArray& sq = s_.st.lngMagicSq;
     if (sq.allocated()) properties_->showSquare(sq.data(), sq.order());

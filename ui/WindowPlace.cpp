@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 QPoint topCentredFrame(const QRect& screen, const QSize& frame) {
     // Computed in floating point, as in twips; pixels take the whole part.
@@ -12,13 +13,38 @@ QPoint topCentredFrame(const QRect& screen, const QSize& frame) {
     return QPoint(screen.x() + std::max(0, static_cast<int>(std::floor(left))), screen.y());
 }
 
+QRect besideMainFrame(const QRect& screen, const QRect& mainFrame, const QSize& frame,
+                      int minHeight) {
+    const int width = std::min(frame.width(), screen.width());
+    const int height = std::min(frame.height(), screen.height());
+    const int rightRoom = screen.right() - mainFrame.right();
+    const int belowRoom = screen.bottom() - mainFrame.bottom();
+    QRect place;
+    if (rightRoom >= width) {
+        place = QRect(mainFrame.right() + 1, mainFrame.top(), width, height);
+    } else if (belowRoom >= std::min(minHeight, height)) {
+        place = QRect(mainFrame.right() + 1 - width, mainFrame.bottom() + 1, width,
+                      std::min(height, belowRoom));
+    } else {
+        place = QRect(screen.right() + 1 - width, screen.top(), width, height);
+    }
+    // Inside the screen, whatever the main window's place.
+    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - width));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
+    return place;
+}
+
 namespace {
+
+// Where the frame is wanted, given the screen and the frame's present size.
+using FrameWanted = std::function<QRect(const QScreen& screen, const QSize& frame)>;
 
 // Watches the window until its frame is known and in place, then leaves it
 // to the user, who may drag it anywhere.
 class FramePlacer : public QObject {
   public:
-    explicit FramePlacer(QWidget& window) : QObject(&window), window_(window) {
+    FramePlacer(QWidget& window, FrameWanted wanted)
+        : QObject(&window), window_(window), wanted_(std::move(wanted)) {
         window.installEventFilter(this);
         place();
     }
@@ -43,9 +69,13 @@ class FramePlacer : public QObject {
         const QScreen* screen = window_.screen();
         if (!screen) return;
         const QRect frame = window_.frameGeometry();
-        const QPoint want = topCentredFrame(screen->geometry(), frame.size());
-        const bool framed = frame.size() != window_.geometry().size();
-        if (frame.topLeft() == want) {
+        const QRect client = window_.geometry();
+        // While the window manager frames the window, X11 may report a frame
+        // smaller than the window itself: wait for the real one.
+        if (frame.width() < client.width() || frame.height() < client.height()) return;
+        const QRect want = wanted_(*screen, frame.size());
+        const bool framed = frame.size() != client.size();
+        if (frame == want) {
             if (framed) done();
             return;
         }
@@ -54,7 +84,14 @@ class FramePlacer : public QObject {
             done();
             return;
         }
-        window_.move(want);
+        if (want.size() == frame.size()) {
+            window_.move(want.topLeft());
+        } else {
+            // The frame's edges stay as they are; the client area takes the rest.
+            window_.setGeometry(want.marginsRemoved(
+                QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom())));
+        }
     }
     void done() {
         window_.removeEventFilter(this);
@@ -62,11 +99,21 @@ class FramePlacer : public QObject {
     }
 
     QWidget& window_;
+    FrameWanted wanted_;
     int tries_ = 0;
 };
 
 }  // namespace
 
 void placeFrameTopCentred(QWidget& window) {
-    new FramePlacer(window);
+    new FramePlacer(window, [](const QScreen& screen, const QSize& frame) {
+        return QRect(topCentredFrame(screen.geometry(), frame), frame);
+    });
+}
+
+void placeBesideMain(QWidget& window, const QWidget& main, int minHeight) {
+    // Clear of panels and docks: the whole window is meant to be seen.
+    new FramePlacer(window, [&main, minHeight](const QScreen& screen, const QSize& frame) {
+        return besideMainFrame(screen.availableGeometry(), main.frameGeometry(), frame, minHeight);
+    });
 }

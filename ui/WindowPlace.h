@@ -10,7 +10,17 @@ class QWidget;
 
 QPoint topCentredFrame(const QRect& screen, const QSize& frame);
 
+// Where a window of the main window's (the properties, the collection) goes,
+// as its frame: right of the main window's frame where it fits, else below it
+// where at least minHeight fits (right-aligned with it and shortened to the
+// room), else at the screen's top right. Never past the screen's edges, and
+// never taller or wider than the screen.
+QRect besideMainFrame(const QRect& screen, const QRect& mainFrame, const QSize& frame,
+                      int minHeight);
+
 // Puts the window's frame there now and again once the window manager has
 // framed the window: before that Qt knows no frame, and a window moved to
 // y = 0 would have its client area there and its title bar above the screen.
 void placeFrameTopCentred(QWidget& window);
+// The same for a window shown beside the main window, where besideMainFrame says.
+void placeBesideMain(QWidget& window, const QWidget& main, int minHeight);

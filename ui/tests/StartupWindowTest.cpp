@@ -288,4 +288,32 @@ TEST(WindowPlace, TheFrameIsCentredAtTheTopOfTheScreen) {
             << c.frame.width() << " on " << c.screen.width();
 }
 
+// A window of the main window's: beside it, below it, or at the screen's top
+// right, whole on the screen.
+TEST(WindowPlace, ASecondWindowGoesWhereItIsSeenWhole) {
+    struct Case {
+        const char* what;
+        QRect screen, mainFrame;
+        QSize frame;
+        QRect place;
+    };
+    const QRect big(0, 0, 1920, 1080), small(0, 0, 1280, 1024);
+    const Case cases[] = {
+        {"room on the right", big, QRect(582, 0, 757, 560), QSize(350, 510),
+         QRect(1339, 0, 350, 510)},
+        {"below, shortened to the room", small, QRect(262, 0, 757, 560), QSize(350, 510),
+         QRect(669, 560, 350, 464)},
+        {"below would be too short: top right", QRect(0, 0, 1024, 768), QRect(134, 0, 757, 560),
+         QSize(350, 510), QRect(674, 0, 350, 510)},
+        {"taller than the screen", QRect(0, 0, 800, 400), QRect(0, 0, 757, 380), QSize(350, 510),
+         QRect(450, 0, 350, 400)},
+        {"a main window dragged off to the left", small, QRect(-700, 300, 757, 560),
+         QSize(350, 510), QRect(57, 300, 350, 510)},
+        {"a second screen", QRect(1280, 100, 1920, 1080), QRect(1862, 100, 757, 560),
+         QSize(350, 510), QRect(2619, 100, 350, 510)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(besideMainFrame(c.screen, c.mainFrame, c.frame, 360), c.place) << c.what;
+}
+
 }  // namespace
