@@ -35,6 +35,11 @@ for pkg in $expected; do
     [[ ", $depends," == *", $pkg "* || ", $depends," == *", $pkg,"* ]] ||
         fail "Depends lacks $pkg: $depends"
 done
+# The changelog's newest entry is this version.
+changelog=$tmp/root/usr/share/doc/kolvane/changelog.gz
+[ -s "$changelog" ] || fail "no $changelog"
+head=$(gzip -dc "$changelog" | head -n 1)
+[[ "$head" == "kolvane ($version) "* ]] || fail "the changelog's newest entry: $head"
 
 mkdir -p "$tmp/home"
 env -u XDG_DATA_HOME HOME="$tmp/home" "$tmp/root/usr/bin/kolvane-cli" square 5 --save --summary \

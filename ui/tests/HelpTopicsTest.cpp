@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "Version.h"
 #include "base/ContextIDs.h"
 #include "ui/logic/HelpTopics.h"
 
@@ -75,6 +76,15 @@ TEST(ShippedHelpFile, HasATopicForEveryContextNumber) {
     }
     std::set<std::string> names;
     for (const auto& t : doc.topics) EXPECT_TRUE(names.insert(t.name).second) << t.name;
+}
+
+// The About topic names the version the program is, not one written once.
+TEST(ShippedHelpFile, TheAboutTopicStatesTheProgramsVersion) {
+    const auto doc = help::parseHelp(shippedHelp());
+    const help::Topic* about = find(doc, help::contextAnchor(ContextIDs::HelpAbout));
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->text.find("Kolvane Vellumar " KV_VERSION_TEXT "."), std::string::npos)
+        << about->text;
 }
 
 // The search reads the decoded text: "Loubère" finds the topic that spells it
