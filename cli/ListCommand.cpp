@@ -5,6 +5,8 @@
 //   --json         [{"order": 4, "count": 2}, ...] or
 //                  [{"pos": 1, "magic": true, "class": 1, "firstRow": [16, 2, 3, 13]}, ...]
 // An order without a table has no squares: nothing, or [], and status 0.
+// A square another program stored with a cell that is not a 32-bit number is
+// left out, the others keep their positions, and one message ends with status 1.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "cli/SquareOutput.h"
 #include "engine/LoadSquare.h"
 #include "store/Collection.h"
+#include "store/OrderTable.h"
 
 namespace {
 
@@ -40,7 +43,9 @@ void listOrders(const CollectionArgs& a) {
     std::fputs(out.c_str(), stdout);
 }
 
-void listSquares(const CollectionArgs& a, std::int16_t n) {
+// False when some squares of the order cannot be read: they are left out,
+// the others keep their positions, and one message says so.
+bool listSquares(const CollectionArgs& a, std::int16_t n) {
     const std::string db = databaseFile(a.db, true);
     std::vector<collection::Entry> entries;
     try {
@@ -51,33 +56,49 @@ void listSquares(const CollectionArgs& a, std::int16_t n) {
     // The first rows, read a page at a time as the window reads them.
     constexpr std::size_t kPage = 500;
     std::fputs(a.json ? "[" : "", stdout);
+    bool first = true;
+    std::int32_t unreadable = 0;
+    std::size_t firstUnreadable = 0;
     for (std::size_t from = 0; from < entries.size(); from += kPage) {
         const std::size_t to = std::min(entries.size(), from + kPage) - 1;
         const auto squares = collection::readRange(db, n, entries[from].rowid, entries[to].rowid);
         std::string out;
         for (std::size_t k = 0; k < squares.size() && from + k <= to; ++k) {
             const collection::Entry& e = entries[from + k];
+            if (!e.unreadable.empty() || squares[k].cells.empty()) {
+                if (unreadable++ == 0) firstUnreadable = from + k;
+                continue;
+            }
             const std::string pos = std::to_string(from + k + 1);
             const std::string cls = std::to_string(e.symmetryClass);
             const auto width = static_cast<std::size_t>(n);
             if (a.json)
-                out += std::string(from + k ? ", " : "") + "{\"pos\": " + pos +
+                out += std::string(first ? "" : ", ") + "{\"pos\": " + pos +
                        ", \"magic\": " + (e.magic ? "true" : "false") + ", \"class\": " + cls +
                        ", \"firstRow\": [" + numbers(squares[k].cells, width, ", ") + "]}";
             else
                 out += pos + ": " + (e.magic ? "magic" : "not magic") + ", class " + cls +
                        ", first row " + numbers(squares[k].cells, width, " ") + "\n";
+            first = false;
         }
         std::fputs(out.c_str(), stdout);
     }
     std::fputs(a.json ? "]\n" : "", stdout);
+    if (unreadable == 0) return true;
+    const collection::Entry& e = entries[firstUnreadable];
+    std::fflush(stdout);
+    printMessageBox(orderTable::unreadableMessage(
+        orderTable::tableName(n), static_cast<std::int32_t>(firstUnreadable + 1),
+        e.unreadable.empty() ? "it changed while it was being listed" : e.unreadable, unreadable,
+        "The list shows the others."));
+    return false;
 }
 
 int list(const CollectionArgs& a) {
     if (a.words.empty())
         listOrders(a);
-    else
-        listSquares(a, orderWord("list", a.words[0]));
+    else if (!listSquares(a, orderWord("list", a.words[0])))
+        return exitcode::Message;
     return std::fflush(stdout) == 0 ? exitcode::Ok : exitcode::Message;
 }
 

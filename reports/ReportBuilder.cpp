@@ -1,7 +1,6 @@
 #include "reports/ReportBuilder.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -86,7 +85,9 @@ class Builder {
         step([&] { fillBody(n, body, unreadable); });
         // The count is that of the squares the report shows.
         title.registered = records - unreadable.count;
-        if (unreadable.count > 0) show(unreadableMessage(table, unreadable));
+        if (unreadable.count > 0)
+            show(orderTable::unreadableMessage(table, unreadable.record, unreadable.why,
+                                               unreadable.count, "The report shows the others."));
         step([&] { title.constant = reportText::magicConstant(n); });
         return reportText::document(title, body);
     }
@@ -138,38 +139,13 @@ class Builder {
     // 32-bit number (the first such is kept for the message).
     bool readSquare(const std::vector<std::int32_t>& fields, std::vector<std::int32_t>& square,
                     std::int32_t record, Unreadable& unreadable) {
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            std::string why;
-            try {
-                const std::int64_t v = rs_.value(fields[f]);
-                if (v >= std::numeric_limits<std::int32_t>::min() &&
-                    v <= std::numeric_limits<std::int32_t>::max()) {
-                    square[f] = static_cast<std::int32_t>(v);
-                    continue;
-                }
-                why = "The field \"" + rs_.fieldName(fields[f]) + "\" holds " + std::to_string(v) +
-                      ", which is not a 32-bit number";
-            } catch (const RuntimeError& e) {
-                if (e.number() != err::NotANumber) throw;
-                why = e.description();
-            }
-            if (unreadable.count++ == 0) {
-                unreadable.record = record;
-                unreadable.why = why;
-            }
-            return false;
+        std::string why;
+        if (orderTable::readCells(rs_, fields, square, why)) return true;
+        if (unreadable.count++ == 0) {
+            unreadable.record = record;
+            unreadable.why = why;
         }
-        return true;
-    }
-
-    static std::string unreadableMessage(const std::string& table, const Unreadable& u) {
-        std::string text = "Error: " + std::to_string(err::NotANumber) +
-                           " - The square in record " + std::to_string(u.record) + " of table \"" +
-                           table + "\" cannot be read: " + u.why + ".";
-        if (u.count > 1)
-            text += " " + std::to_string(u.count - 1) + " more square" + (u.count > 2 ? "s" : "") +
-                    " of the table cannot be read either.";
-        return text + " The report shows the others.";
+        return false;
     }
 
     template <class Step>

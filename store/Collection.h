@@ -31,11 +31,15 @@ struct Entry {
     std::int64_t rowid = 0;
     bool magic = false;  // every row, column and both diagonals have one sum
     std::int32_t symmetryClass = 0;
+    // Why the record's cells cannot be read as 32-bit numbers (another
+    // program wrote it); empty when they can. Such an entry has no class.
+    std::string unreadable;
 };
 
 // Every square of order n in storage order (entry k is position k + 1).
 // Squares that are rotations or reflections of each other share a class;
 // classes are numbered from 1 in the order of each class's first position.
+// A record that cannot be read keeps its position, as an unreadable entry.
 // 3011 when the order has no table.
 std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n);
 
@@ -44,7 +48,8 @@ struct StoredSquare {
     std::vector<std::int32_t> cells;  // row by row
 };
 
-// The records of order n whose rowids lie from `first` to `last`, in storage order.
+// The records of order n whose rowids lie from `first` to `last`, in storage
+// order; one that cannot be read comes with no cells.
 std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, std::int64_t first,
                                     std::int64_t last);
 

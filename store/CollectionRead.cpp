@@ -101,12 +101,16 @@ std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n) {
     std::vector<Entry> out;
     FormKey key;
     std::vector<std::int32_t> cells;
+    std::string why;
     while (!rs.isEOF()) {
-        detail::readCells(rs, fields, cells);
-        key.cells = analysis::frenicleSquare(cells.data(), n);
-        const auto next = static_cast<std::int32_t>(classes.size() + 1);
-        const std::int32_t cls = classes.try_emplace(key, next).first->second;
-        out.push_back({rs.value(rowidField), linesAgree(cells, n), cls});
+        if (orderTable::readCells(rs, fields, cells, why)) {
+            key.cells = analysis::frenicleSquare(cells.data(), n);
+            const auto next = static_cast<std::int32_t>(classes.size() + 1);
+            const std::int32_t cls = classes.try_emplace(key, next).first->second;
+            out.push_back({rs.value(rowidField), linesAgree(cells, n), cls, {}});
+        } else {
+            out.push_back({rs.value(rowidField), false, 0, why});
+        }
         rs.MoveNext();
     }
     return out;
@@ -125,7 +129,8 @@ std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, s
     while (!rs.isEOF()) {
         StoredSquare sq;
         sq.rowid = rs.value(rowidField);
-        detail::readCells(rs, fields, sq.cells);
+        std::string why;
+        if (!orderTable::readCells(rs, fields, sq.cells, why)) sq.cells.clear();
         out.push_back(std::move(sq));
         rs.MoveNext();
     }

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
+
+#include "base/RuntimeError.h"
 
 namespace orderTable {
 
@@ -73,6 +76,39 @@ void checkLayout(dao::Database& db, const std::string& name, std::int16_t n) {
                                w.Name + " of the store (nOrd, then " + cellName(1, 1) + " to " +
                                cellName(n, n) + "); it was not made by this program or is damaged");
     }
+}
+
+bool readCells(const dao::Recordset& rs, const std::vector<std::int32_t>& fields,
+               std::vector<std::int32_t>& cells, std::string& why) {
+    cells.resize(fields.size());
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        try {
+            const std::int64_t v = rs.value(fields[f]);
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max()) {
+                cells[f] = static_cast<std::int32_t>(v);
+                continue;
+            }
+            why = "The field \"" + rs.fieldName(fields[f]) + "\" holds " + std::to_string(v) +
+                  ", which is not a 32-bit number";
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::NotANumber) throw;
+            why = e.description();
+        }
+        return false;
+    }
+    return true;
+}
+
+std::string unreadableMessage(const std::string& table, std::int32_t record, const std::string& why,
+                              std::int32_t count, const std::string& rest) {
+    std::string text = "Error: " + std::to_string(err::NotANumber) + " - The square in record " +
+                       std::to_string(record) + " of table \"" + table +
+                       "\" cannot be read: " + why + ".";
+    if (count > 1)
+        text += " " + std::to_string(count - 1) + " more square" + (count > 2 ? "s" : "") +
+                " of the table cannot be read either.";
+    return text + " " + rest;
 }
 
 }  // namespace orderTable

@@ -5,6 +5,7 @@
 //   nOrd, r1c1, r1c2, r1c3, r2c1, r2c2, r2c3, r3c1, r3c2, r3c3
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/DbEngine.h"
 
@@ -31,5 +32,19 @@ void checkLayout(dao::Database& db, std::int16_t n);
 // The same for the columns of order n in the table `table` (a report reads
 // the table it was asked for with the order its records name).
 void checkLayout(dao::Database& db, const std::string& table, std::int16_t n);
+
+// The current record's cells at `fields` (positions in rs, row by row) as
+// 32-bit numbers into `cells`; false, with `why` ("The field "r1c2" holds no
+// number"), when one cannot be read so: a text, an empty cell, a fraction or
+// a number beyond 32 bits, as another program may have written. Any other
+// failure throws.
+bool readCells(const dao::Recordset& rs, const std::vector<std::int32_t>& fields,
+               std::vector<std::int32_t>& cells, std::string& why);
+
+// The one message for the squares of a table that cannot be read: the first
+// of them (its record, counted from 1 in storage order, and why) and how many
+// more; `rest` says what is shown instead, e.g. "The report shows the others.".
+std::string unreadableMessage(const std::string& table, std::int32_t record, const std::string& why,
+                              std::int32_t count, const std::string& rest);
 
 }  // namespace orderTable

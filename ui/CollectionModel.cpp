@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/OrderTable.h"
+
 namespace {
 // Pages of numbers kept; at order 44 a page is 1.5 MB.
 constexpr std::size_t kPagesKept = 8;
@@ -20,6 +22,22 @@ void CollectionModel::setOrder(const std::string& dbFile, std::int16_t n) {
     pages_.clear();
     failed_ = false;
     endResetModel();
+}
+
+std::string CollectionModel::unreadableMessage() const {
+    std::int32_t count = 0;
+    const collection::Entry* first = nullptr;
+    std::int32_t firstPosition = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        if (entries_[k].unreadable.empty()) continue;
+        if (count++ == 0) {
+            first = &entries_[k];
+            firstPosition = static_cast<std::int32_t>(k + 1);
+        }
+    }
+    if (!first) return {};
+    return orderTable::unreadableMessage(orderTable::tableName(n_), firstPosition,
+                                         first->unreadable, count, "The list shows the others.");
 }
 
 void CollectionModel::clear() {
@@ -80,6 +98,12 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return index.column() == FirstRow ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (!e.unreadable.empty()) {
+        if (role == Qt::ToolTipRole) return QString::fromStdString(e.unreadable);
+        if (role != Qt::DisplayRole) return {};
+        if (index.column() == Position) return index.row() + 1;
+        return index.column() == FirstRow ? QStringLiteral("cannot be read") : QVariant();
+    }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case Position:

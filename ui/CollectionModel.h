@@ -32,6 +32,9 @@ class CollectionModel : public QAbstractTableModel {
     void clear();
     std::int16_t order() const { return n_; }
     std::int32_t squareCount() const { return static_cast<std::int32_t>(entries_.size()); }
+    // The one message for the order's records that cannot be read (they keep
+    // their rows, marked, with no numbers to preview or load); empty when none.
+    std::string unreadableMessage() const;
 
     // The record at a row and its numbers (read when not at hand), or nothing.
     std::optional<collection::StoredSquare> square(int row);

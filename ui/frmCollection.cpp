@@ -183,10 +183,14 @@ void frmCollection::report(const RuntimeError& e, const std::string& after) {
 }
 
 void frmCollection::reportOnce(const RuntimeError& e) {
-    const std::string text = errorReportText(e);
+    showOnce(errorReportText(e));
+}
+
+void frmCollection::showOnce(const std::string& text) {
     if (text == lastFailure_) return;
     lastFailure_ = text;
-    report(e);
+    s_.pointer.set(pointer::Default);
+    msgBox_.show(text);
 }
 
 std::int16_t frmCollection::chosenOrder() const {
@@ -240,6 +244,7 @@ void frmCollection::showSquares(std::int16_t n) {
     s_.pointer.set(pointer::Hourglass);
     try {
         model_->setOrder(s_.dbFile, n);
+        if (const std::string text = model_->unreadableMessage(); !text.empty()) showOnce(text);
     } catch (const RuntimeError& e) {
         model_->clear();
         reportOnce(e);

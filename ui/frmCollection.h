@@ -83,6 +83,7 @@ class frmCollection : public QWidget {
     // same failure again is not told again, since closing its message box
     // activates the window once more.
     void reportOnce(const RuntimeError& e);
+    void showOnce(const std::string& text);
 
     Session& s_;
     std::unique_ptr<MessageBoxPort> ownMsgBox_;

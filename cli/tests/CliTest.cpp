@@ -11,6 +11,7 @@
 
 #include "cli/tests/CliFixture.h"
 #include "testsupport/CliRunner.h"
+#include "testsupport/TempStore.h"
 
 #include "Version.h"
 #include "testsupport/TestNames.h"
@@ -236,6 +237,28 @@ TEST_F(CliCollection, ListsOrdersAndSquaresWithPositionsMagicAndClasses) {
               "{\"pos\": 4, \"magic\": false, \"class\": 2, \"firstRow\": [14, 1, 15, 4]}]\n");
     EXPECT_EQ(in("list 7").out, "") << "no table, no squares";
     EXPECT_EQ(in("list 7 --json").out, "[]\n");
+}
+
+// A cell another program wrote as text: the list leaves that square out, the
+// others keep their positions, and one message ends it with status 1.
+TEST_F(CliCollection, AnUnreadableSquareIsLeftOutOfTheListWithOneMessage) {
+    RawDb(db()).exec("UPDATE Ord4 SET r2c2 = 'x' WHERE rowid = 2");
+    const std::string message =
+        "Error: 3110 - The square in record 2 of table \"Ord4\" cannot be read: The field "
+        "\"r2c2\" holds no whole number. The list shows the others.\n";
+    const Result text = in("list 4");
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out,
+              "1: magic, class 1, first row 1 14 15 4\n3: magic, class 1, first row 16 9 5 4\n");
+    EXPECT_EQ(text.err, message);
+    const Result json = in("list 4 --json");
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out,
+              "[{\"pos\": 1, \"magic\": true, \"class\": 1, \"firstRow\": [1, 14, 15, 4]}, "
+              "{\"pos\": 3, \"magic\": true, \"class\": 1, \"firstRow\": [16, 9, 5, 4]}]\n");
+    EXPECT_EQ(json.err, message);
+    EXPECT_EQ(in("show 4 2").status, 1);
+    EXPECT_EQ(in("show 4 3").status, 0);
 }
 
 TEST_F(CliCollection, ShowPrintsAStoredSquareAsSquareDoes) {

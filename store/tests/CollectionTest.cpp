@@ -113,6 +113,36 @@ TEST_F(CollectionTest, ListsOrdersWithCountsAndClassesInFirstPositionOrder) {
     }
 }
 
+// Another program's table (no NOT NULL) with a text in record 2 and an empty
+// cell in record 4: both keep their positions, unreadable, with no class, and
+// the others are listed and numbered as if they were not there.
+TEST_F(CollectionTest, AnUnreadableRecordKeepsItsPositionAndTheOthersAreListed) {
+    saveAll({kHire4, counting(4), form(kHire4, 1, false), counting(4, 100), form(kHire4, 2, true)});
+    store.exec(
+        "ALTER TABLE Ord4 RENAME TO made; CREATE TABLE Ord4 AS SELECT * FROM made ORDER BY rowid; "
+        "DROP TABLE made");
+    store.exec("UPDATE Ord4 SET r2c3 = 'seven' WHERE rowid = 2");
+    store.exec("UPDATE Ord4 SET r1c1 = NULL WHERE rowid = 4");
+
+    const auto entries = collection::indexOrder(store.db(), 4);
+    ASSERT_EQ(entries.size(), 5u);
+    std::vector<std::string> why;
+    std::vector<std::int32_t> classes;
+    for (const auto& e : entries) why.push_back(e.unreadable), classes.push_back(e.symmetryClass);
+    EXPECT_EQ(why, (std::vector<std::string>{"", "The field \"r2c3\" holds no whole number", "",
+                                             "The field \"r1c1\" holds no value", ""}));
+    EXPECT_EQ(classes, (std::vector<std::int32_t>{1, 0, 1, 0, 1}));
+    EXPECT_FALSE(entries[1].magic);
+
+    const auto page = collection::readRange(store.db(), 4, entries[0].rowid, entries[4].rowid);
+    ASSERT_EQ(page.size(), 5u);
+    EXPECT_EQ(page[0].cells, kHire4);
+    EXPECT_TRUE(page[1].cells.empty());
+    EXPECT_EQ(page[2].cells, form(kHire4, 1, false));
+    EXPECT_TRUE(page[3].cells.empty());
+    EXPECT_EQ(page[4].rowid, entries[4].rowid);
+}
+
 TEST_F(CollectionTest, MagicMeansEveryLineHasOneSumWhateverTheNumbers) {
     // Magic with repeated numbers, and a semi-magic square whose diagonals differ.
     saveAll({{5, 5, 5, 5}, {1, 2, 2, 1}, {1, 2, 3, 2, 3, 1, 3, 1, 2}, {8, 1, 6, 3, 5, 7, 4, 9, 2}});

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "store/modDbManip.h"
+#include "testsupport/TempStore.h"
 #include "ui/CollectionDialogs.h"
 #include "ui/CollectionModel.h"
 #include "ui/CollectionSettings.h"
@@ -202,6 +203,36 @@ TEST_F(CollectionWindowTest, DeleteExportAndImportThroughTheDialogs) {
     press(c.cmdImport);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"1 added, 1 already stored, 0 refused."});
     EXPECT_EQ(listed(c), (std::vector<std::string>{"1 | 4 3 8 | yes | 1", "2 | 8 1 6 | yes | 1"}));
+}
+
+// A square another program stored with a text cell: its row stays, marked,
+// with nothing to preview, load or delete; the others are listed as before,
+// and choosing the order tells it once.
+TEST_F(CollectionWindowTest, AnUnreadableSquareKeepsItsRowAndTheOthersAreListed) {
+    calculate("3");
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    press(ui->cmdRotate);
+    ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
+    RawDb(w->session().dbFile).exec("UPDATE Ord3 SET r1c2 = 'one' WHERE rowid = 1");
+
+    boxes.shown.clear();
+    frmCollection& c = open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0],
+              "Error: 3110 - The square in record 1 of table \"Ord3\" cannot be read: The field "
+              "\"r1c2\" holds no whole number. The list shows the others.");
+    EXPECT_EQ(listed(c),
+              (std::vector<std::string>{"1 | cannot be read |  | ", "2 | 4 3 8 | yes | 1"}));
+    EXPECT_EQ(c.squares().index(0, CollectionModel::FirstRow).data(Qt::ToolTipRole).toString(),
+              "The field \"r1c2\" holds no whole number");
+    EXPECT_FALSE(c.cmdLoad->isEnabled());
+    EXPECT_FALSE(c.cmdDelete->isEnabled());
+    EXPECT_EQ(preview(c), "");
+    clickSquare(c, 1);
+    EXPECT_TRUE(c.cmdLoad->isEnabled());
+    EXPECT_EQ(preview(c), "4 3 8 9 5 1 2 7 6");
+    c.Form_Activate();
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 // A store that cannot be read is told once: closing the message box
