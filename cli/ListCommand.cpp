@@ -117,6 +117,11 @@ int show(const CollectionArgs& a) {
                         std::to_string(n) + " in the store.");
         return exitcode::Message;
     }
+    if (!sq->unreadable.empty()) {
+        printMessageBox(
+            orderTable::unreadableMessage(orderTable::tableName(n), pos, sq->unreadable, 1, ""));
+        return exitcode::Message;
+    }
     CliSession run;
     if (!modMsCalcs::loadSquare(run.s, n, std::move(sq->cells), "Stored")) return exitcode::Message;
     printSquareResult(stdout, run, a.json ? SquareFormat::Json : SquareFormat::Text, false);

@@ -45,11 +45,12 @@ std::vector<Entry> indexOrder(const std::string& dbFile, std::int16_t n);
 
 struct StoredSquare {
     std::int64_t rowid = 0;
-    std::vector<std::int32_t> cells;  // row by row
+    std::vector<std::int32_t> cells;  // row by row; none when the record cannot be read
+    std::string unreadable;           // why not, as in Entry
 };
 
 // The records of order n whose rowids lie from `first` to `last`, in storage
-// order; one that cannot be read comes with no cells.
+// order, those that cannot be read included.
 std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, std::int64_t first,
                                     std::int64_t last);
 
@@ -58,8 +59,9 @@ std::optional<StoredSquare> squareAt(const std::string& dbFile, std::int16_t n,
                                      std::int32_t position);
 
 // Deletes the record `rowid` of order n in one transaction, provided it still
-// holds `cells` (and the order n). False, with nothing deleted, when it does
-// not: another program changed or removed it since it was read.
+// holds `cells` (and the order n), or, when `cells` is empty, provided it still
+// cannot be read. False, with nothing deleted, when it does not: another
+// program changed or removed it since it was read.
 bool deleteSquare(const std::string& dbFile, std::int16_t n, std::int64_t rowid,
                   const std::vector<std::int32_t>& cells);
 

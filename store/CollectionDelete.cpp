@@ -1,5 +1,6 @@
 // The checked delete: the record is named by its rowid, and inside the write
-// transaction it must still hold the numbers the user saw, else nothing goes.
+// transaction it must still hold the numbers the user saw (or still be one
+// that cannot be read, when that is what the user saw), else nothing goes.
 #include "store/Collection.h"
 #include "store/CollectionStore.h"
 #include "store/OrderTable.h"
@@ -17,8 +18,9 @@ bool deleteSquare(const std::string& dbFile, std::int16_t n, std::int64_t rowid,
         dao::Recordset rs = db.OpenRecordset("SELECT * FROM " + table + where, dao::dbOpenDynaset);
         if (!rs.isEOF() && rs.value("nOrd") == n) {
             std::vector<std::int32_t> now;
-            detail::readCells(rs, detail::cellFields(rs, n), now);
-            same = now == cells;
+            std::string why;
+            const bool readable = orderTable::readCells(rs, detail::cellFields(rs, n), now, why);
+            same = readable ? now == cells : cells.empty();
         }
     }
     if (!same) {

@@ -129,8 +129,7 @@ std::vector<StoredSquare> readRange(const std::string& dbFile, std::int16_t n, s
     while (!rs.isEOF()) {
         StoredSquare sq;
         sq.rowid = rs.value(rowidField);
-        std::string why;
-        if (!orderTable::readCells(rs, fields, sq.cells, why)) sq.cells.clear();
+        if (!orderTable::readCells(rs, fields, sq.cells, sq.unreadable)) sq.cells.clear();
         out.push_back(std::move(sq));
         rs.MoveNext();
     }
@@ -148,7 +147,8 @@ std::optional<StoredSquare> squareAt(const std::string& dbFile, std::int16_t n,
     if (rs.isEOF()) return std::nullopt;
     StoredSquare sq;
     sq.rowid = rs.value("rowid");
-    detail::readCells(rs, detail::cellFields(rs, n), sq.cells);
+    if (!orderTable::readCells(rs, detail::cellFields(rs, n), sq.cells, sq.unreadable))
+        sq.cells.clear();
     return sq;
 }
 

@@ -108,7 +108,7 @@ std::string unreadableMessage(const std::string& table, std::int32_t record, con
     if (count > 1)
         text += " " + std::to_string(count - 1) + " more square" + (count > 2 ? "s" : "") +
                 " of the table cannot be read either.";
-    return text + " " + rest;
+    return rest.empty() ? text : text + " " + rest;
 }
 
 }  // namespace orderTable

@@ -43,7 +43,8 @@ bool readCells(const dao::Recordset& rs, const std::vector<std::int32_t>& fields
 
 // The one message for the squares of a table that cannot be read: the first
 // of them (its record, counted from 1 in storage order, and why) and how many
-// more; `rest` says what is shown instead, e.g. "The report shows the others.".
+// more; `rest`, when given, says what is shown instead, e.g. "The report
+// shows the others.".
 std::string unreadableMessage(const std::string& table, std::int32_t record, const std::string& why,
                               std::int32_t count, const std::string& rest);
 

@@ -80,7 +80,8 @@ std::optional<collection::StoredSquare> CollectionModel::square(int row) {
     const auto* squares = page(row / kPageRows);
     if (!squares) return std::nullopt;
     const collection::StoredSquare& sq = (*squares)[static_cast<std::size_t>(row % kPageRows)];
-    if (sq.cells.empty()) return std::nullopt;
+    // A record removed meanwhile has neither numbers nor a reason.
+    if (sq.cells.empty() && sq.unreadable.empty()) return std::nullopt;
     return sq;
 }
 

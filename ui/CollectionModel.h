@@ -36,7 +36,8 @@ class CollectionModel : public QAbstractTableModel {
     // their rows, marked, with no numbers to preview or load); empty when none.
     std::string unreadableMessage() const;
 
-    // The record at a row and its numbers (read when not at hand), or nothing.
+    // The record at a row and its numbers (read when not at hand; none, with
+    // why, for a record that cannot be read), or nothing.
     std::optional<collection::StoredSquare> square(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -262,9 +262,10 @@ int frmCollection::selectedRow() const {
 void frmCollection::lstSquares_SelectionChange() {
     const int row = selectedRow();
     const std::optional<collection::StoredSquare> sq = model_->square(row);
-    const bool any = sq.has_value();
+    // A record that cannot be read can still be deleted, not loaded or shown.
+    const bool any = sq && !sq->cells.empty();
     cmdLoad->setEnabled(any);
-    cmdDelete->setEnabled(any);
+    cmdDelete->setEnabled(sq.has_value());
     cmdExport->setEnabled(model_->squareCount() > 0);
     const std::int16_t n = any ? model_->order() : 0;
     lblPreview->setText(any ? QStringLiteral("Preview of square %1 of order %2").arg(row + 1).arg(n)
@@ -284,7 +285,7 @@ void frmCollection::lstSquares_SelectionChange() {
 
 void frmCollection::cmdLoad_Click() {
     const std::optional<collection::StoredSquare> sq = model_->square(selectedRow());
-    if (!sq) return;
+    if (!sq || sq->cells.empty()) return;
     const std::int16_t n = model_->order();
     run_([&](Session& s) { modMsCalcs::loadSquare(s, n, sq->cells, "Stored"); });
 }
@@ -295,12 +296,18 @@ void frmCollection::cmdDelete_Click() {
     if (!sq) return;
     const std::int16_t n = model_->order();
     const std::string name = squareName(row + 1, n);
-    QString firstRow;
-    for (std::int16_t c = 0; c < n; ++c)
-        firstRow += (c ? QStringLiteral(" ") : QString()) +
-                    QString::number(sq->cells[static_cast<std::size_t>(c)]);
-    const QString question = QStringLiteral("Delete %1 from the store?\nIts first row is %2.")
-                                 .arg(QString::fromStdString(name), firstRow);
+    QString question;
+    if (sq->cells.empty()) {
+        question = QStringLiteral("Delete %1 from the store?\nIt cannot be read: %2.")
+                       .arg(QString::fromStdString(name), QString::fromStdString(sq->unreadable));
+    } else {
+        QString firstRow;
+        for (std::int16_t c = 0; c < n; ++c)
+            firstRow += (c ? QStringLiteral(" ") : QString()) +
+                        QString::number(sq->cells[static_cast<std::size_t>(c)]);
+        question = QStringLiteral("Delete %1 from the store?\nIts first row is %2.")
+                       .arg(QString::fromStdString(name), firstRow);
+    }
     if (!dialogs_->confirm(this, question)) return;
     bool deleted = false;
     try {

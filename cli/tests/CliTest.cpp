@@ -240,7 +240,8 @@ TEST_F(CliCollection, ListsOrdersAndSquaresWithPositionsMagicAndClasses) {
 }
 
 // A cell another program wrote as text: the list leaves that square out, the
-// others keep their positions, and one message ends it with status 1.
+// others keep their positions, and one message ends it with status 1; show
+// names it, and delete removes it.
 TEST_F(CliCollection, AnUnreadableSquareIsLeftOutOfTheListWithOneMessage) {
     RawDb(db()).exec("UPDATE Ord4 SET r2c2 = 'x' WHERE rowid = 2");
     const std::string message =
@@ -257,8 +258,14 @@ TEST_F(CliCollection, AnUnreadableSquareIsLeftOutOfTheListWithOneMessage) {
               "[{\"pos\": 1, \"magic\": true, \"class\": 1, \"firstRow\": [1, 14, 15, 4]}, "
               "{\"pos\": 3, \"magic\": true, \"class\": 1, \"firstRow\": [16, 9, 5, 4]}]\n");
     EXPECT_EQ(json.err, message);
-    EXPECT_EQ(in("show 4 2").status, 1);
+    const Result show = in("show 4 2");
+    EXPECT_EQ(show.status, 1);
+    EXPECT_EQ(show.err,
+              "Error: 3110 - The square in record 2 of table \"Ord4\" cannot be read: The field "
+              "\"r2c2\" holds no whole number.\n");
     EXPECT_EQ(in("show 4 3").status, 0);
+    EXPECT_EQ(in("delete 4 2").out, "Deleted square 2 of order 4.\n");
+    EXPECT_EQ(in("list 4").status, 0);
 }
 
 TEST_F(CliCollection, ShowPrintsAStoredSquareAsSquareDoes) {

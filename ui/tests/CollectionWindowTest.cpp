@@ -206,8 +206,8 @@ TEST_F(CollectionWindowTest, DeleteExportAndImportThroughTheDialogs) {
 }
 
 // A square another program stored with a text cell: its row stays, marked,
-// with nothing to preview, load or delete; the others are listed as before,
-// and choosing the order tells it once.
+// with nothing to preview or load, and Delete removes it; the others are
+// listed as before, and choosing the order tells it once.
 TEST_F(CollectionWindowTest, AnUnreadableSquareKeepsItsRowAndTheOthersAreListed) {
     calculate("3");
     ASSERT_EQ(saved(), std::vector<std::string>{modDbManip::kRegisteredMessage});
@@ -226,13 +226,22 @@ TEST_F(CollectionWindowTest, AnUnreadableSquareKeepsItsRowAndTheOthersAreListed)
     EXPECT_EQ(c.squares().index(0, CollectionModel::FirstRow).data(Qt::ToolTipRole).toString(),
               "The field \"r1c2\" holds no whole number");
     EXPECT_FALSE(c.cmdLoad->isEnabled());
-    EXPECT_FALSE(c.cmdDelete->isEnabled());
     EXPECT_EQ(preview(c), "");
     clickSquare(c, 1);
     EXPECT_TRUE(c.cmdLoad->isEnabled());
     EXPECT_EQ(preview(c), "4 3 8 9 5 1 2 7 6");
     c.Form_Activate();
     EXPECT_EQ(boxes.shown.size(), 1u);
+
+    clickSquare(c, 0);
+    ASSERT_TRUE(c.cmdDelete->isEnabled());
+    press(c.cmdDelete);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].toStdString(),
+              "Delete square 1 of order 3 from the store?\nIt cannot be read: The field \"r1c2\" "
+              "holds no whole number.");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(listed(c), (std::vector<std::string>{"1 | 4 3 8 | yes | 1"}));
 }
 
 // A store that cannot be read is told once: closing the message box
