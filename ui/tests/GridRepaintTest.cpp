@@ -60,8 +60,7 @@ class GridRepaintTest : public WindowTest {
             }
         }
         for (int c = 1; c < cols; ++c)
-            ASSERT_LE(fm.horizontalAdvance(cell(0, c)),
-                      headerTextRoom(top, top.sectionSize(c - 1)))
+            ASSERT_LE(fm.horizontalAdvance(cell(0, c)), headerTextRoom(top, top.sectionSize(c - 1)))
                 << step << ": column " << c;
     }
 };
