@@ -66,7 +66,8 @@ class History {
 
     // The same for a command that changes at most the numbers at `cells`
     // (indices into the square, row by row): only those are compared, not
-    // the whole square.
+    // the whole square. Every change before it must have been recorded, as
+    // the window records each of its commands.
     template <class Command>
     void recordAt(Session& s, const std::vector<std::size_t>& cells, Command&& command) {
         if (entries_.empty()) reset(s);
