@@ -208,5 +208,12 @@ void EditCommands::mnuExportSquare_Click() {
 }
 
 void EditCommands::flxgrdMagicSq_CellEdited(int row, int col, const QString& text) {
-    w_.run([&](Session& s) { editCell(s, row, col, text.toStdString()); });
+    // An edit changes no number but its cell's: the history compares just that one.
+    std::vector<std::size_t> cells;
+    const SquareArray& sq = s_.st.lngMagicSq;
+    if (sq.allocated() && row >= 1 && row <= sq.order() && col >= 1 && col <= sq.order())
+        cells.push_back(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(sq.order()) +
+                        static_cast<std::size_t>(col - 1));
+    history_.recordAt(s_, cells, [&] { editCell(s_, row, col, text.toStdString()); });
+    followSquare();
 }

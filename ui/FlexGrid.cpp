@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -74,6 +75,8 @@ void FlexGrid::refresh() {
     model_->reload();
     widths_.assign(static_cast<std::size_t>(std::max(cells_.cols(), 0)), kDefaultColWidth);
     widthsPending_ = true;
+    measureAll_ = true;
+    repaintAll_ = true;
     showChangesLater();
 }
 
@@ -81,6 +84,17 @@ void FlexGrid::setColWidth(std::int32_t col, std::int16_t twips) {
     if (col < 0 || col >= cells_.cols() || col >= static_cast<std::int32_t>(widths_.size()))
         throw RuntimeError(err::InvalidGridIndex);
     widths_[static_cast<std::size_t>(col)] = twips;
+    widthsPending_ = true;
+    measureAll_ = true;
+    showChangesLater();
+}
+
+void FlexGrid::cellWritten(std::int32_t row, std::int32_t col) {
+    // A measure of every cell already pending takes this one in too.
+    if (measureAll_ || !cells_.contains(row, col)) return;
+    const int text = cellTextWidth(cells_, row, col, fontMetrics());
+    if (text <= widestText_) return;
+    widestText_ = text;
     widthsPending_ = true;
     showChangesLater();
 }
@@ -93,48 +107,67 @@ std::int16_t FlexGrid::colWidth(int col) const {
 // A column is as wide as ColWidth says, but never narrower than the widest
 // text plus the cell's margins, so no number is cut to "...". The fixed cells
 // are header sections with margins of their own: the wider need counts.
-int FlexGrid::narrowestColumn() const {
+// Every cell is measured after a new width or size; after cells written in
+// place, the widest text is the one measured grown by theirs, so a column
+// does not narrow when its widest number gets shorter.
+int FlexGrid::narrowestColumn() {
     constexpr int probe = 100;
     const int gridLine = showGrid() ? 1 : 0;
     const int bodyMargin = probe - bodyTextRoom(*this, probe) + gridLine;
     const int headerMargin = std::max(probe - headerTextRoom(*horizontalHeader(), probe),
                                       probe - headerTextRoom(*verticalHeader(), probe));
-    return widestCellText(cells_, fontMetrics()) + std::max(bodyMargin, headerMargin);
+    if (measureAll_) {
+        widestText_ = widestCellText(cells_, fontMetrics());
+        measureAll_ = false;
+    }
+    return widestText_ + std::max(bodyMargin, headerMargin);
 }
 
-void FlexGrid::applyWidths() {
-    if (!widthsPending_) return;
+bool FlexGrid::applyWidths() {
+    if (!widthsPending_) return false;
     widthsPending_ = false;
     const int narrowest = narrowestColumn();
     auto pixels = [narrowest](std::int16_t twips) {
         return std::max(px(std::max<int>(twips, 0)), narrowest);
     };
-    if (widths_.empty()) return;
+    if (widths_.empty()) return false;
+    bool laidOut = false;
     // A size the header already has is not set again: setting it lays out
     // the whole view and measures the header texts anew, which an edit that
     // keeps every width would pay for nothing.
     QHeaderView* v = verticalHeader();
     if (const int fixed = pixels(widths_[0]);
-        v->width() != fixed || v->minimumWidth() != fixed || v->maximumWidth() != fixed)
+        v->width() != fixed || v->minimumWidth() != fixed || v->maximumWidth() != fixed) {
         v->setFixedWidth(fixed);
+        laidOut = true;
+    }
     QHeaderView* h = horizontalHeader();
     const bool uniform = std::all_of(widths_.begin() + 1, widths_.end(),
                                      [&](std::int16_t w) { return w == widths_.back(); });
     // Every column as wide as the next is the usual case: one default size
     // instead of a resize per section.
     if (uniform) {
-        if (widths_.size() <= 1) return;
+        if (widths_.size() <= 1) return laidOut;
         const int size = pixels(widths_.back());
         const bool allAtSize = h->defaultSectionSize() == size &&
                                (h->count() == 0 || (h->sectionSize(0) == size &&
                                                     h->sectionSize(h->count() - 1) == size));
-        if (!allAtSize || !uniformSections_) h->setDefaultSectionSize(size);
+        if (!allAtSize || !uniformSections_) {
+            h->setDefaultSectionSize(size);
+            laidOut = true;
+        }
         uniformSections_ = true;
-        return;
+        return laidOut;
     }
     uniformSections_ = false;
-    for (std::size_t c = 1; c < widths_.size(); ++c)
-        h->resizeSection(static_cast<int>(c - 1), pixels(widths_[c]));
+    for (std::size_t c = 1; c < widths_.size(); ++c) {
+        const int section = static_cast<int>(c - 1);
+        const int size = pixels(widths_[c]);
+        if (h->sectionSize(section) == size) continue;
+        h->resizeSection(section, size);
+        laidOut = true;
+    }
+    return laidOut;
 }
 
 void FlexGrid::showChangesLater() {
@@ -147,8 +180,14 @@ void FlexGrid::showChangesLater() {
 void FlexGrid::showChanges() {
     showPending_ = false;
     cells_.changesSeen();
-    model_->reloadIfResized();
-    applyWidths();
+    const bool reloaded = model_->reloadIfResized();
+    const bool laidOut = applyWidths();
+    if (!repaintAll_ && !reloaded && !laidOut) {
+        updateChangedCells();
+        return;
+    }
+    repaintAll_ = false;
+    shown_.forget();
     model_->contentsChanged();
     viewport()->update();
     horizontalHeader()->viewport()->update();
@@ -263,9 +302,15 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
     const bool onCorner = corner_ && watched == corner_;
-    if (onCorner && e->type() == QEvent::Paint) {
-        paintCorner();
-        return true;
+    if (e->type() == QEvent::Paint) {
+        const QRegion& painted = static_cast<QPaintEvent*>(e)->region();
+        if (onCorner) {
+            recordPainted(corner_, painted);
+            paintCorner();
+            return true;
+        }
+        if (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())
+            recordPainted(static_cast<QWidget*>(watched), painted);
     }
     const bool mouse = e->type() == QEvent::MouseButtonPress ||
                        e->type() == QEvent::MouseButtonRelease ||

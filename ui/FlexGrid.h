@@ -13,7 +13,9 @@
 //
 // The core writes cells straight into the store, which tells the grid; the
 // grid then shows what the store holds once the command has returned to the
-// event loop, so a command's many writes make one update.
+// event loop, so a command's many writes make one update. When neither the
+// size nor a column's width changed, only the cells in view that no longer
+// look as they were painted are drawn again.
 //
 // Double-click, F2, or a digit or sign typed on a cell of the square opens an
 // editor there; Enter raises cellEdited (queued by the owner, which decides),
@@ -24,6 +26,7 @@
 
 #include "engine/GridCells.h"
 #include "engine/GridPort.h"
+#include "ui/GridShown.h"
 
 class GridModel;
 class QAbstractButton;
@@ -36,6 +39,7 @@ class FlexGrid : public QTableView, public GridPort {
     GridCells& cells() override { return cells_; }
     void refresh() override;
     void setColWidth(std::int32_t col, std::int16_t twips) override;
+    void cellWritten(std::int32_t row, std::int32_t col) override;
     std::int32_t rowSel() const override;
     std::int32_t colSel() const override;
     void setColSel(std::int32_t col) override;
@@ -59,6 +63,7 @@ class FlexGrid : public QTableView, public GridPort {
     void cellEdited(int row, int col, const QString& text);
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -69,8 +74,16 @@ class FlexGrid : public QTableView, public GridPort {
     // in view, fixed cells included; showChangesLater queues it once.
     void showChanges();
     void showChangesLater();
-    void applyWidths();
-    int narrowestColumn() const;
+    // True when a section's size changed, which lays the view out anew.
+    bool applyWidths();
+    int narrowestColumn();
+
+    // What the cell shows now, and the record of what the painted cells
+    // showed (FlexGridShown.cpp).
+    GridShown::Look lookOf(int row, int col) const;
+    void recordPainted(QWidget* on, const QRegion& painted);
+    // Schedules the repaint of each cell in view that is not shown as it is now.
+    void updateChangedCells();
     void releasedAt(std::int32_t row, std::int32_t col);
     void paintCorner();
 
@@ -79,6 +92,13 @@ class FlexGrid : public QTableView, public GridPort {
     QAbstractButton* corner_ = nullptr;
     std::vector<std::int16_t> widths_;
     bool widthsPending_ = false;
+    // The widest text's advance as last measured, grown by cellWritten;
+    // every cell is measured again when a width is set or the grid refreshed.
+    int widestText_ = 0;
+    bool measureAll_ = true;
+    // Every cell in view is drawn again (the grid was refreshed).
+    bool repaintAll_ = true;
+    GridShown shown_;
     // Every section was last given the default size, none a size of its own.
     bool uniformSections_ = false;
     bool showPending_ = false;

@@ -78,8 +78,10 @@ void GridModel::reload() {
     endResetModel();
 }
 
-void GridModel::reloadIfResized() {
-    if (rows_ != cells_.rows() || cols_ != cells_.cols()) reload();
+bool GridModel::reloadIfResized() {
+    if (rows_ == cells_.rows() && cols_ == cells_.cols()) return false;
+    reload();
+    return true;
 }
 
 void GridModel::contentsChanged() {
@@ -88,4 +90,9 @@ void GridModel::contentsChanged() {
     // section's text again at the next layout.
     if (rows_ > 1 && cols_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2), {Qt::DisplayRole});
+}
+
+void GridModel::cellChanged(int row, int col) {
+    const QModelIndex cell = index(row - 1, col - 1);
+    if (cell.isValid()) emit dataChanged(cell, cell, {Qt::DisplayRole});
 }

@@ -38,11 +38,14 @@ class GridModel : public QAbstractTableModel {
 
     // The cell store changed size: the views reread everything.
     void reload();
-    // The same, only when the store's size is not the one the views know.
-    void reloadIfResized();
+    // The same, only when the store's size is not the one the views know
+    // (true then).
+    bool reloadIfResized();
     // Cells were written in place: the body's views redraw what they show;
     // the fixed cells' headers are for the owner to repaint.
     void contentsChanged();
+    // The same for one body cell (grid coordinates).
+    void cellChanged(int row, int col);
 
   private:
     const GridCells& cells_;

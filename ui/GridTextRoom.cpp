@@ -35,13 +35,27 @@ int digitCount(std::int64_t v) {
     return digits;
 }
 
+QChar widestDigit(const QFontMetrics& fm) {
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    return widest;
+}
+
+// A number as wide as any other of as many digits and the same sign can be.
+int numberWidth(std::int32_t v, QChar digit, const QFontMetrics& fm) {
+    const QString digits(digitCount(v), digit);
+    return fm.horizontalAdvance(v < 0 ? QLatin1Char('-') + digits : digits);
+}
+
+int textWidth(const std::string& text, const QFontMetrics& fm) {
+    return text.empty() ? 0 : fm.horizontalAdvance(QString::fromStdString(text));
+}
+
 }  // namespace
 
 int widestCellText(const GridCells& cells, const QFontMetrics& fm) {
-    QChar widestDigit = QLatin1Char('0');
-    for (char d = '1'; d <= '9'; ++d)
-        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widestDigit))
-            widestDigit = QLatin1Char(d);
     // The largest and the smallest number decide the longest digit runs; the
     // rare text cell is measured as it is.
     bool anyNumber = false;
@@ -65,23 +79,23 @@ int widestCellText(const GridCells& cells, const QFontMetrics& fm) {
             c = cols - 1;
         }
         for (; c < cols; ++c) {
-            if (cells.isNumber(r, c)) {
+            if (cells.isNumber(r, c))
                 number(cells.number(r, c));
-            } else {
-                const std::string text = cells.text(r, c);
-                if (!text.empty())
-                    widestText =
-                        std::max(widestText, fm.horizontalAdvance(QString::fromStdString(text)));
-            }
+            else
+                widestText = std::max(widestText, textWidth(cells.text(r, c), fm));
         }
     }
-    const int positiveDigits = anyNumber && largest >= 0 ? digitCount(largest) : 0;
-    const int negativeDigits = anyNumber && smallest < 0 ? digitCount(smallest) : 0;
     int widest = widestText;
-    if (positiveDigits > 0)
-        widest = std::max(widest, fm.horizontalAdvance(QString(positiveDigits, widestDigit)));
-    if (negativeDigits > 0)
-        widest = std::max(
-            widest, fm.horizontalAdvance(QLatin1Char('-') + QString(negativeDigits, widestDigit)));
+    if (anyNumber) {
+        const QChar digit = widestDigit(fm);
+        if (largest >= 0) widest = std::max(widest, numberWidth(largest, digit, fm));
+        if (smallest < 0) widest = std::max(widest, numberWidth(smallest, digit, fm));
+    }
     return widest;
+}
+
+int cellTextWidth(const GridCells& cells, int row, int col, const QFontMetrics& fm) {
+    if (!cells.contains(row, col)) return 0;
+    if (cells.isNumber(row, col)) return numberWidth(cells.number(row, col), widestDigit(fm), fm);
+    return textWidth(cells.text(row, col), fm);
 }

@@ -17,3 +17,5 @@ int headerTextRoom(const QHeaderView& header, int sectionWidth);
 // The advance of the widest text the cells hold, fixed cells included. Every
 // digit is measured as the font's widest, so any number of as many digits fits.
 int widestCellText(const GridCells& cells, const QFontMetrics& fm);
+// The same measure of one cell's text.
+int cellTextWidth(const GridCells& cells, int row, int col, const QFontMetrics& fm);

@@ -124,17 +124,10 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         if (modMsCalcs::ShowSquare(s)) modMsCalcs::TestSquare(s);
         return true;
     }
-    // The columns as ShowSquare sizes them, from the constant's label. Set
-    // again when that width changed, or when a text written here is longer
-    // than the one it replaces, so that a view that fits its columns to the
-    // widest text measures it (a look at every cell: not for every edit).
+    // The columns as ShowSquare sizes them, from the constant's label: set
+    // again only when that width changed, which measures every cell.
     const std::int16_t width = columnWidth();
-    auto longer = [](std::int64_t now, std::int64_t before) {
-        return std::to_string(now).size() > std::to_string(before).size();
-    };
-    if (width != oldWidth || longer(v, old) || longer(after.row, before.row) ||
-        longer(after.col, before.col) || (onDiag && longer(after.diag, before.diag)) ||
-        (onAnti && longer(after.anti, before.anti)))
+    if (width != oldWidth)
         for (std::int32_t c = 0; c <= n + 1; ++c)
             trapStep(s, [&] { s.grid.setColWidth(c, width); });
     g.putNumber(row, col, v);
@@ -142,6 +135,13 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
     g.putNumber(0, col, static_cast<std::int32_t>(after.col));
     if (onDiag) g.putNumber(0, 0, static_cast<std::int32_t>(after.diag));
     if (onAnti) g.putNumber(0, n + 1, static_cast<std::int32_t>(after.anti));
+    // A text wider than any before needs wider columns; a view that fits
+    // them to the widest text measures just these cells.
+    s.grid.cellWritten(row, col);
+    s.grid.cellWritten(row, 0);
+    s.grid.cellWritten(0, col);
+    if (onDiag) s.grid.cellWritten(0, 0);
+    if (onAnti) s.grid.cellWritten(0, n + 1);
 
     // A constant that is not whole is missed by every line.
     bool magic = false;
@@ -150,7 +150,10 @@ bool editCell(Session& s, std::int32_t row, std::int32_t col, const std::string&
         s.win.setVisible(Picture::imgMagic, magic);
         s.win.setEnabled(Control::cmdSaveSq, magic);
     } else {
+        // The full test writes every sum anew, texts included.
         modMsCalcs::TestSquare(s);
+        for (std::int32_t j = 0; j <= n + 1; ++j) s.grid.cellWritten(0, j);
+        for (std::int32_t i = 1; i <= n; ++i) s.grid.cellWritten(i, 0);
     }
     return true;
 }

@@ -120,39 +120,52 @@ void History::reset(const Session& s) {
     recount();
 }
 
-void History::commit(const Session& s) {
+bool History::fewChanges(const SquareArray& sq, const std::vector<std::size_t>* only,
+                         std::vector<Change>& changes) const {
+    const std::size_t count = cellCount(sq);
+    const std::vector<std::int32_t>& before = *current_;
+    if (count != before.size()) return false;
+    // A few changed numbers are kept as changes: up to a quarter of the
+    // square (where they still take less room than the square itself) and
+    // no more than a few lines' worth, so that a rotation is found out soon.
+    const std::size_t limit = std::min<std::size_t>(count / 4, 8192);
+    const std::int32_t* now = sq.data();
+    auto take = [&](std::size_t i) {
+        if (now[i] == before[i]) return true;
+        if (changes.size() >= limit) return false;
+        changes.push_back({i, before[i], now[i]});
+        return true;
+    };
+    if (only) {
+        std::vector<std::size_t> cells = *only;
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        for (const std::size_t i : cells)
+            if (i < count && !take(i)) return false;
+        return true;
+    }
+    // Blocks that are equal are passed over with one memcmp each.
+    constexpr std::size_t kBlock = 1024;
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t end = std::min(count, start + kBlock);
+        if (std::memcmp(now + start, before.data() + start, (end - start) * sizeof(std::int32_t)) ==
+            0)
+            continue;
+        for (std::size_t i = start; i < end; ++i)
+            if (!take(i)) return false;
+    }
+    return true;
+}
+
+void History::commit(const Session& s, const std::vector<std::size_t>* only) {
     if (entries_.empty()) {
         reset(s);
         return;
     }
     const SquareArray& sq = s.st.lngMagicSq;
     const std::size_t count = cellCount(sq);
-    const std::vector<std::int32_t>& before = *current_;
-    // A few changed numbers are kept as changes: up to a quarter of the
-    // square (where they still take less room than the square itself) and
-    // no more than a few lines' worth, so that a rotation is found out soon.
     std::vector<Change> changes;
-    bool few = count == before.size();
-    if (few) {
-        const std::size_t limit = std::min<std::size_t>(count / 4, 8192);
-        const std::int32_t* now = sq.data();
-        // Blocks that are equal are passed over with one memcmp each.
-        constexpr std::size_t kBlock = 1024;
-        for (std::size_t start = 0; start < count && few; start += kBlock) {
-            const std::size_t end = std::min(count, start + kBlock);
-            if (std::memcmp(now + start, before.data() + start,
-                            (end - start) * sizeof(std::int32_t)) == 0)
-                continue;
-            for (std::size_t i = start; i < end; ++i) {
-                if (now[i] == before[i]) continue;
-                if (changes.size() >= limit) {
-                    few = false;
-                    break;
-                }
-                changes.push_back({i, before[i], now[i]});
-            }
-        }
-    }
+    const bool few = fewChanges(sq, only, changes);
     if (few && changes.empty() && sameScalars(s, entries_[cursor_].square)) return;
 
     entries_.resize(cursor_ + 1);

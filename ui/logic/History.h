@@ -64,10 +64,22 @@ class History {
         commit(s);
     }
 
+    // The same for a command that changes at most the numbers at `cells`
+    // (indices into the square, row by row): only those are compared, not
+    // the whole square. Every change before it must have been recorded, as
+    // the window records each of its commands.
+    template <class Command>
+    void recordAt(Session& s, const std::vector<std::size_t>& cells, Command&& command) {
+        if (entries_.empty()) reset(s);
+        std::forward<Command>(command)();
+        commit(s, &cells);
+    }
+
     // Forgets every step; the current square is where undo stops.
     void reset(const Session& s);
-    // A square changed outside record() becomes a step now.
-    void commit(const Session& s);
+    // A square changed outside record() becomes a step now. With `only`,
+    // no number but those at its indices may have changed.
+    void commit(const Session& s, const std::vector<std::size_t>* only = nullptr);
 
     // False, with nothing changed, when there is no step to go.
     bool undo(Session& s);
@@ -92,6 +104,10 @@ class History {
         std::size_t bytes() const;
     };
 
+    // The numbers that differ from current_'s, when they are few; false when
+    // there are too many for a step of changes.
+    bool fewChanges(const SquareArray& sq, const std::vector<std::size_t>* only,
+                    std::vector<Change>& changes) const;
     // The numbers of the entry at `k`, from the nearest whole entry before it.
     Cells materialize(std::size_t k) const;
     // Drops the oldest entry; a buffer of numbers it leaves is returned.
