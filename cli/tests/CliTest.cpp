@@ -244,25 +244,28 @@ TEST_F(CliCollection, ListsOrdersAndSquaresWithPositionsMagicAndClasses) {
 // names it, and delete removes it.
 TEST_F(CliCollection, AnUnreadableSquareIsLeftOutOfTheListWithOneMessage) {
     RawDb(db()).exec("UPDATE Ord4 SET r2c2 = 'x' WHERE rowid = 2");
-    const std::string message =
+    const std::string why =
         "Error: 3110 - The square in record 2 of table \"Ord4\" cannot be read: The field "
-        "\"r2c2\" holds no whole number. The list shows the others.\n";
-    const Result text = in("list 4");
-    EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.out,
-              "1: magic, class 1, first row 1 14 15 4\n3: magic, class 1, first row 16 9 5 4\n");
-    EXPECT_EQ(text.err, message);
-    const Result json = in("list 4 --json");
-    EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(json.out,
-              "[{\"pos\": 1, \"magic\": true, \"class\": 1, \"firstRow\": [1, 14, 15, 4]}, "
-              "{\"pos\": 3, \"magic\": true, \"class\": 1, \"firstRow\": [16, 9, 5, 4]}]\n");
-    EXPECT_EQ(json.err, message);
-    const Result show = in("show 4 2");
-    EXPECT_EQ(show.status, 1);
-    EXPECT_EQ(show.err,
-              "Error: 3110 - The square in record 2 of table \"Ord4\" cannot be read: The field "
-              "\"r2c2\" holds no whole number.\n");
+        "\"r2c2\" holds no whole number.";
+    const struct {
+        const char* args;
+        std::string out, err;
+    } cases[] = {
+        {"list 4",
+         "1: magic, class 1, first row 1 14 15 4\n3: magic, class 1, first row 16 9 5 4\n",
+         why + " The list shows the others.\n"},
+        {"list 4 --json",
+         "[{\"pos\": 1, \"magic\": true, \"class\": 1, \"firstRow\": [1, 14, 15, 4]}, "
+         "{\"pos\": 3, \"magic\": true, \"class\": 1, \"firstRow\": [16, 9, 5, 4]}]\n",
+         why + " The list shows the others.\n"},
+        {"show 4 2", "", why + "\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = in(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.err, c.err) << c.args;
+    }
     EXPECT_EQ(in("show 4 3").status, 0);
     EXPECT_EQ(in("delete 4 2").out, "Deleted square 2 of order 4.\n");
     EXPECT_EQ(in("list 4").status, 0);
