@@ -158,30 +158,14 @@ void GridCells::showSquare(const SquareArray& square) {
     changed();
     // The cells around the square move to storage of their own; the rest of
     // the grid's storage goes unused, so it is given back untouched.
-    const auto cols = static_cast<std::size_t>(cols_);
-    const auto right = cols - 1 - static_cast<std::size_t>(n);
-    const std::size_t around = cols + static_cast<std::size_t>(n) * (1 + right);
-    FreshArray<std::int32_t> numbers(around);
-    FreshArray<std::uint64_t> bits((around + 63) / 64);
-    std::unordered_map<std::size_t, std::string> texts;
+    const auto right = static_cast<std::size_t>(cols_ - 1 - n);
+    const std::size_t around =
+        static_cast<std::size_t>(cols_) + static_cast<std::size_t>(n) * (1 + right);
+    Storage into{
+        FreshArray<std::int32_t>(around), FreshArray<std::uint64_t>((around + 63) / 64), {}};
     std::size_t k = 0;
-    auto move = [&](std::int32_t r, std::int32_t c) {
-        const auto i = index(r, c);
-        if (numberAt(i)) {
-            numbers[k] = numbers_[i];
-            bits[k / 64] |= std::uint64_t{1} << (k % 64);
-        } else if (const auto t = texts_.find(i); t != texts_.end()) {
-            texts.emplace(k, t->second);
-        }
-        ++k;
-    };
-    for (std::int32_t c = 0; c < cols_; ++c) move(0, c);
-    for (std::int32_t r = 1; r <= n; ++r) move(r, 0);
-    for (std::int32_t r = 1; r <= n; ++r)
-        for (std::int32_t c = n + 1; c < cols_; ++c) move(r, c);
-    numbers_ = std::move(numbers);
-    numberBits_ = std::move(bits);
-    texts_ = std::move(texts);
+    forEachAround(n, [&](std::int32_t r, std::int32_t c) { copyCell(index(r, c), k++, into); });
+    adopt(std::move(into));
     square_ = &square;
     squareN_ = n;
 }
@@ -196,44 +180,44 @@ std::int32_t GridCells::squareNumber(std::int32_t r, std::int32_t c) const {
 }
 
 void GridCells::stopFollowing() {
-    const auto count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
-    FreshArray<std::int32_t> numbers;
-    FreshArray<std::uint64_t> bits;
+    const auto cols = static_cast<std::size_t>(cols_);
+    const std::size_t count = static_cast<std::size_t>(rows_) * cols;
+    Storage into;
     try {
-        numbers = FreshArray<std::int32_t>(count);
-        bits = FreshArray<std::uint64_t>((count + 63) / 64);
+        into.numbers = FreshArray<std::int32_t>(count);
+        into.bits = FreshArray<std::uint64_t>((count + 63) / 64);
     } catch (const std::bad_alloc&) {
         throw RuntimeError(err::GridOutOfMemory);
     }
-    std::unordered_map<std::size_t, std::string> texts;
-    const auto cols = static_cast<std::size_t>(cols_);
-    auto move = [&](std::int32_t r, std::int32_t c) {
-        const auto from = index(r, c);
-        const auto to = static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c);
-        if (numberAt(from)) {
-            numbers[to] = numbers_[from];
-            bits[to / 64] |= std::uint64_t{1} << (to % 64);
-        } else if (const auto t = texts_.find(from); t != texts_.end()) {
-            texts.emplace(to, t->second);
-        }
-    };
-    for (std::int32_t c = 0; c < cols_; ++c) move(0, c);
-    for (std::int32_t r = 1; r < rows_; ++r) {
-        move(r, 0);
-        for (std::int32_t c = squareN_ + 1; c < cols_; ++c) move(r, c);
-    }
+    forEachAround(squareN_, [&](std::int32_t r, std::int32_t c) {
+        copyCell(index(r, c), static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c),
+                 into);
+    });
     if (squareReadable()) {
         const std::int32_t* row = square_->data();
         for (std::int32_t r = 1; r <= squareN_; ++r, row += squareN_) {
             const auto first = static_cast<std::size_t>(r) * cols + 1;
-            std::copy(row, row + squareN_, numbers.data() + first);
+            std::copy(row, row + squareN_, into.numbers.data() + first);
             for (auto i = first; i < first + static_cast<std::size_t>(squareN_); ++i)
-                bits[i / 64] |= std::uint64_t{1} << (i % 64);
+                into.bits[i / 64] |= std::uint64_t{1} << (i % 64);
         }
     }
-    numbers_ = std::move(numbers);
-    numberBits_ = std::move(bits);
-    texts_ = std::move(texts);
+    adopt(std::move(into));
     square_ = nullptr;
     squareN_ = 0;
+}
+
+void GridCells::copyCell(std::size_t from, std::size_t to, Storage& into) const {
+    if (numberAt(from)) {
+        into.numbers[to] = numbers_[from];
+        into.bits[to / 64] |= std::uint64_t{1} << (to % 64);
+    } else if (const auto t = texts_.find(from); t != texts_.end()) {
+        into.texts.emplace(to, t->second);
+    }
+}
+
+void GridCells::adopt(Storage&& from) {
+    numbers_ = std::move(from.numbers);
+    numberBits_ = std::move(from.bits);
+    texts_ = std::move(from.texts);
 }

@@ -55,10 +55,10 @@ class GridCells {
     // For a grid nobody looks at while a command runs (kolvane-cli's): every
     // command that changes the square shows it again, and one that fails leaves
     // it as it was, so reading the square where it is shows what a copy would,
-    // without a second order-n array. Writing a body cell, or a square whose
-    // order has changed, ends the following: the body becomes the grid's own
-    // copy of what it showed (empty cells when the order changed), as in a
-    // grid that copies. Off by default; takes effect at the next showSquare.
+    // without a second order-n array. Writing a body cell ends the following:
+    // the body becomes the grid's own copy of what it showed. A square whose
+    // order has changed shows as empty cells until it is shown again. Off by
+    // default; takes effect at the next showSquare.
     void setFollowsSquare(bool on) { followsSquare_ = on; }
     bool following() const { return square_ != nullptr; }
 
@@ -94,8 +94,7 @@ class GridCells {
     // The same for a run of count cells of row r from column c on, for loops
     // over whole rows: numbers written at once, and the run's numbers in place
     // when every cell of it is a number (else nullptr; in a grid that follows
-    // a square also for a run that is not all inside the square or all in
-    // row 0).
+    // a square also for a run that crosses the square's edge).
     void putNumbers(std::int32_t r, std::int32_t c, const std::int32_t* values, std::int32_t count);
     const std::int32_t* numberRun(std::int32_t r, std::int32_t c, std::int32_t count) const;
 
@@ -126,6 +125,24 @@ class GridCells {
     bool squareReadable() const;
     std::int32_t squareNumber(std::int32_t r, std::int32_t c) const;
     void stopFollowing();
+
+    // The grid's own storage, while its cells move from one layout to the other.
+    struct Storage {
+        FreshArray<std::int32_t> numbers;
+        FreshArray<std::uint64_t> bits;
+        std::unordered_map<std::size_t, std::string> texts;
+    };
+    void copyCell(std::size_t from, std::size_t to, Storage& into) const;
+    void adopt(Storage&& from);
+    // Every cell around a square of order n in the top-left corner, in the
+    // order of the following layout.
+    template <class Visit>
+    void forEachAround(std::int32_t n, Visit&& visit) const {
+        for (std::int32_t c = 0; c < cols_; ++c) visit(0, c);
+        for (std::int32_t r = 1; r <= n; ++r) visit(r, 0);
+        for (std::int32_t r = 1; r <= n; ++r)
+            for (std::int32_t c = n + 1; c < cols_; ++c) visit(r, c);
+    }
     void check(std::int32_t r, std::int32_t c) const;
     void changed() {
         if (changeTold_ || !onChange_) return;
