@@ -59,14 +59,15 @@ bool listSquares(const CollectionArgs& a, std::int16_t n) {
     bool first = true;
     std::int32_t unreadable = 0;
     std::size_t firstUnreadable = 0;
+    std::string why;
     for (std::size_t from = 0; from < entries.size(); from += kPage) {
         const std::size_t to = std::min(entries.size(), from + kPage) - 1;
         const auto squares = collection::readRange(db, n, entries[from].rowid, entries[to].rowid);
         std::string out;
         for (std::size_t k = 0; k < squares.size() && from + k <= to; ++k) {
             const collection::Entry& e = entries[from + k];
-            if (!e.unreadable.empty() || squares[k].cells.empty()) {
-                if (unreadable++ == 0) firstUnreadable = from + k;
+            if (squares[k].cells.empty()) {
+                if (unreadable++ == 0) firstUnreadable = from + k, why = squares[k].unreadable;
                 continue;
             }
             const std::string pos = std::to_string(from + k + 1);
@@ -85,12 +86,10 @@ bool listSquares(const CollectionArgs& a, std::int16_t n) {
     }
     std::fputs(a.json ? "]\n" : "", stdout);
     if (unreadable == 0) return true;
-    const collection::Entry& e = entries[firstUnreadable];
     std::fflush(stdout);
-    printMessageBox(orderTable::unreadableMessage(
-        orderTable::tableName(n), static_cast<std::int32_t>(firstUnreadable + 1),
-        e.unreadable.empty() ? "it changed while it was being listed" : e.unreadable, unreadable,
-        "The list shows the others."));
+    printMessageBox(orderTable::unreadableMessage(orderTable::tableName(n),
+                                                  static_cast<std::int32_t>(firstUnreadable + 1),
+                                                  why, unreadable, "The list shows the others."));
     return false;
 }
 

@@ -26,18 +26,13 @@ void CollectionModel::setOrder(const std::string& dbFile, std::int16_t n) {
 
 std::string CollectionModel::unreadableMessage() const {
     std::int32_t count = 0;
-    const collection::Entry* first = nullptr;
-    std::int32_t firstPosition = 0;
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-        if (entries_[k].unreadable.empty()) continue;
-        if (count++ == 0) {
-            first = &entries_[k];
-            firstPosition = static_cast<std::int32_t>(k + 1);
-        }
-    }
-    if (!first) return {};
-    return orderTable::unreadableMessage(orderTable::tableName(n_), firstPosition,
-                                         first->unreadable, count, "The list shows the others.");
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (!entries_[k].unreadable.empty() && count++ == 0) first = k;
+    if (count == 0) return {};
+    return orderTable::unreadableMessage(
+        orderTable::tableName(n_), static_cast<std::int32_t>(first + 1), entries_[first].unreadable,
+        count, "The list shows the others.");
 }
 
 void CollectionModel::clear() {
