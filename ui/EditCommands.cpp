@@ -53,7 +53,9 @@ EditCommands::EditCommands(frmMain& w, Session& s) : w_(w), s_(s) {
             [this](int row, int col, const QString& text) {
                 // Taken after the editor has closed, so a message box cannot
                 // meet a second commit from the same editor; but before any
-                // other command, which the edit was not typed for.
+                // other command, which the edit was not typed for. One still
+                // waiting (its editor long closed) goes first.
+                takePendingEdit();
                 pendingEdit_ = PendingEdit{row, col, text};
                 QMetaObject::invokeMethod(
                     this, [this] { takePendingEdit(); }, Qt::QueuedConnection);

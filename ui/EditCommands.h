@@ -3,7 +3,7 @@
 // (Undo, Redo, Copy, Paste, Square Properties...), File's Open Square... and
 // Export Square..., the grid's cell editor, the red sums and the properties
 // window. Every command that changes the square goes through frmMain::run,
-// which records it in the undo history here.
+// which records it in the undo history here; a cell edit records just its cell.
 #include <QObject>
 #include <QPointer>
 #include <QString>
